@@ -1,0 +1,22 @@
+#pragma once
+
+namespace orv::core {
+
+class StateRules;
+class DataModule;
+
+// Brings an older election database up to the current area layout: adds the rank column
+// WK_RANG and fills it once from the numeric area numbers. Database errors propagate.
+class DatabaseCheck
+{
+public:
+    DatabaseCheck(DataModule& dm, StateRules& rules);
+    // Returns true when the column was added by this run.
+    bool run();
+
+private:
+    DataModule& m_dm;
+    StateRules& m_rules;
+};
+
+} // namespace orv::core

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace orv::core {
+
+// Folder values in the databases keep the stored form ("NDS\KW\0\DAT": backslashes, relative to
+// the installation home, no leading separator) so that databases from existing installations
+// open unchanged. This is the one place that turns such a value into a real path.
+namespace Paths {
+
+QString resolve(const QString& home, const QString& stored);
+// A file name built from user data (party, election type or territory names) made safe for the
+// file system: no separators, no "..", no control characters.
+QString safeFileName(const QString& name);
+
+} // namespace Paths
+} // namespace orv::core

@@ -1,0 +1,7 @@
+#include "core/app/Session.h"
+
+namespace orv::core {
+
+Session::Session(QObject* parent) : QObject(parent) {}
+
+} // namespace orv::core

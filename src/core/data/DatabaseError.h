@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/data/Sql.h"
+
+namespace orv::core {
+
+class Prompter;
+
+// The one place where a database error reaches the user: the driver's own text, as an
+// information box.
+void showDatabaseError(Prompter& prompter, const DbException& error);
+
+// Runs `work` and shows a database error centrally instead of letting it escape to the event
+// loop. Returns false when an error was shown.
+template <typename Work>
+bool guarded(Prompter& prompter, Work&& work)
+{
+    try {
+        work();
+        return true;
+    } catch (const DbException& e) {
+        showDatabaseError(prompter, e);
+        return false;
+    }
+}
+
+} // namespace orv::core

@@ -1,0 +1,105 @@
+#include "core/data/Sql.h"
+
+#include <QSqlDriver>
+#include <QSqlRecord>
+
+namespace orv::core {
+
+DbException::DbException(const QString& driverText, const QString& statement)
+    : std::runtime_error(driverText.toStdString()), m_driverText(driverText), m_statement(statement)
+{
+}
+
+namespace Sql {
+
+namespace {
+QString errorText(const QSqlError& error)
+{
+    const QString text = error.text().trimmed();
+    return text.isEmpty() ? QStringLiteral("Unbekannter Datenbankfehler") : text;
+}
+} // namespace
+
+QSqlQuery exec(const QSqlDatabase& db, const QString& sql, const QVariantList& binds)
+{
+    if (!db.isOpen())
+        throw DbException(QStringLiteral("Die Datenbankverbindung ist nicht geöffnet."), sql);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throw DbException(errorText(query.lastError()), sql);
+    for (const QVariant& value : binds)
+        query.addBindValue(value);
+    if (!query.exec())
+        throw DbException(errorText(query.lastError()), sql);
+    return query;
+}
+
+QVariant scalar(const QSqlDatabase& db, const QString& sql, const QVariantList& binds)
+{
+    QSqlQuery query = exec(db, sql, binds);
+    return query.next() ? query.value(0) : QVariant();
+}
+
+std::vector<Row> rows(const QSqlDatabase& db, const QString& sql, const QVariantList& binds)
+{
+    QSqlQuery query = exec(db, sql, binds);
+    std::vector<Row> result;
+    const QSqlRecord record = query.record();
+    while (query.next()) {
+        Row row;
+        for (int i = 0; i < record.count(); ++i)
+            row.insert(record.fieldName(i), query.value(i));
+        result.push_back(std::move(row));
+    }
+    return result;
+}
+
+QStringList columnNames(const QSqlDatabase& db, const QString& table)
+{
+    QSqlQuery query = exec(db, QStringLiteral("select * from %1 limit 0").arg(ident(table)));
+    QStringList names;
+    const QSqlRecord record = query.record();
+    for (int i = 0; i < record.count(); ++i)
+        names << record.fieldName(i);
+    return names;
+}
+
+QString ident(const QString& name)
+{
+    QString quoted = name;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+sqlite3* handle(const QSqlDatabase& db)
+{
+    const QVariant v = db.driver()->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(v.data());
+}
+
+} // namespace Sql
+
+Transaction::Transaction(QSqlDatabase db) : m_db(std::move(db))
+{
+    if (!m_db.transaction())
+        throw DbException(m_db.lastError().text(), QStringLiteral("BEGIN"));
+    m_open = true;
+}
+
+Transaction::~Transaction()
+{
+    if (m_open)
+        m_db.rollback();
+}
+
+void Transaction::commit()
+{
+    if (!m_db.commit())
+        throw DbException(m_db.lastError().text(), QStringLiteral("COMMIT"));
+    m_open = false;
+}
+
+} // namespace orv::core

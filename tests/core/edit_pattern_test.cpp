@@ -1,0 +1,63 @@
+#include "core/app/EditPattern.h"
+
+#include <gtest/gtest.h>
+
+using namespace orv::core;
+using A = EditAction;
+
+TEST(EditStateMachine, StandardTableThroughAnEditCycle)
+{
+    EditStateMachine m;
+    m.browse(false);
+    EXPECT_EQ(m.state(), EditState::Empty);
+    EXPECT_TRUE(m.enabled(A::Neu));
+    EXPECT_FALSE(m.enabled(A::Aendern));
+    EXPECT_FALSE(m.enabled(A::Loeschen));
+    EXPECT_FALSE(m.beginEdit());
+
+    ASSERT_TRUE(m.beginInsert());
+    EXPECT_EQ(m.state(), EditState::Insert);
+    EXPECT_TRUE(m.listLocked());
+    EXPECT_FALSE(m.fieldsLocked());
+    for (A a : {A::Neu, A::Aendern, A::Loeschen, A::Uebernahme, A::Beenden})
+        EXPECT_FALSE(m.enabled(a));
+    EXPECT_TRUE(m.enabled(A::Speichern));
+    EXPECT_TRUE(m.enabled(A::Abbrechen));
+    EXPECT_FALSE(m.beginInsert());
+
+    m.browse(true);
+    EXPECT_EQ(m.state(), EditState::Browse);
+    EXPECT_TRUE(m.fieldsLocked());
+    EXPECT_FALSE(m.listLocked());
+    ASSERT_TRUE(m.beginEdit());
+    EXPECT_EQ(m.state(), EditState::Edit);
+}
+
+TEST(EditStateMachine, ScreenTableOverridesTheStandard)
+{
+    EnablingTable table = EnablingTable::standard();
+    table.browse.remove(A::Uebernahme);
+    table.empty = {A::Neu, A::Beenden};
+    EditStateMachine m(table);
+    m.browse(true);
+    EXPECT_FALSE(m.enabled(A::Uebernahme));
+    m.browse(false);
+    EXPECT_FALSE(m.enabled(A::Uebernahme));
+}
+
+TEST(EditTexts, CaptionsAndNames)
+{
+    const std::pair<A, std::pair<const char*, const char*>> expected[] = {
+        {A::Neu, {"Neu", "neu"}},
+        {A::Aendern, {"Ändern", "aendern"}},
+        {A::Speichern, {"Speichern", "Speichern"}},
+        {A::Abbrechen, {"Abbrechen", "Abbrechen"}},
+        {A::Loeschen, {"Löschen", "loeschen"}},
+        {A::Uebernahme, {"Übernahme", "import"}},
+        {A::Beenden, {"Beenden", "Beenden"}}};
+    for (const auto& [action, texts] : expected) {
+        EXPECT_EQ(EditTexts::caption(action).toStdString(), texts.first);
+        EXPECT_EQ(EditTexts::name(action).toStdString(), texts.second);
+    }
+    EXPECT_EQ(EditTexts::deleteQuestion.toStdString(), "Datensatz wirklich löschen ?");
+}
