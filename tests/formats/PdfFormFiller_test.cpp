@@ -22,10 +22,10 @@ protected:
         out = dir.filePath(QStringLiteral("filled.pdf"));
     }
 
-    void writeBlank(BlankFormPdf::FontEncoding encoding)
+    void writeBlank(BlankFormPdf::FormFont font)
     {
         BlankFormPdf::write(blank, {QStringLiteral("name"), QStringLiteral("ort"), QStringLiteral("gruss")},
-                            encoding);
+                            font);
     }
 
     QTemporaryDir dir;
@@ -34,7 +34,7 @@ protected:
 };
 
 class PdfFormFillerFont : public PdfFormFillerTest,
-                          public ::testing::WithParamInterface<BlankFormPdf::FontEncoding>
+                          public ::testing::WithParamInterface<BlankFormPdf::FormFont>
 {
 };
 
@@ -57,13 +57,24 @@ TEST_P(PdfFormFillerFont, ReportsWhatTheFormFontCannotDraw)
 }
 
 INSTANTIATE_TEST_SUITE_P(FormFonts, PdfFormFillerFont,
-                         ::testing::Values(BlankFormPdf::FontEncoding::WinAnsi,
-                                           BlankFormPdf::FontEncoding::Differences),
+                         ::testing::Values(BlankFormPdf::FormFont::WinAnsi,
+                                           BlankFormPdf::FormFont::Differences),
                          BlankFormPdf::caseName);
+
+// Changing the encoding of an embedded subset could point codes at glyphs it does not hold, so such
+// a font keeps its encoding; qpdf then draws ASCII only, and everything else is reported.
+TEST_F(PdfFormFillerTest, ReportsNonAsciiForAnEmbeddedFontItLeavesAlone)
+{
+    writeBlank(BlankFormPdf::FormFont::EmbeddedDifferences);
+    const PdfFormFiller::Result result =
+        PdfFormFiller::fill(blank, out, {{QStringLiteral("ort"), QStringLiteral("Müßig (5 €)")}});
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(result.unprintable, (QMap<QString, QString>{{QStringLiteral("ort"), QStringLiteral("üß€")}}));
+}
 
 TEST_F(PdfFormFillerTest, SkipsAndNamesFieldsTheFormLacks)
 {
-    writeBlank(BlankFormPdf::FontEncoding::WinAnsi);
+    writeBlank(BlankFormPdf::FormFont::WinAnsi);
     const PdfFormFiller::Result result = PdfFormFiller::fill(
         blank, out,
         {{QStringLiteral("ort"), QStringLiteral("Halle")}, {QStringLiteral("amt_dw"), QStringLiteral("x")}});
@@ -74,7 +85,7 @@ TEST_F(PdfFormFillerTest, SkipsAndNamesFieldsTheFormLacks)
 
 TEST_F(PdfFormFillerTest, ReportsFailuresAndWritesNothing)
 {
-    writeBlank(BlankFormPdf::FontEncoding::WinAnsi);
+    writeBlank(BlankFormPdf::FormFont::WinAnsi);
     const QString notAPdf = dir.filePath(QStringLiteral("kein.pdf"));
     {
         QFile file(notAPdf);

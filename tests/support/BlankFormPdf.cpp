@@ -4,7 +4,7 @@
 
 namespace orv::test {
 
-QByteArray BlankFormPdf::make(const QStringList& fieldNames, FontEncoding encoding)
+QByteArray BlankFormPdf::make(const QStringList& fieldNames, FormFont font)
 {
     const qsizetype firstField = 6;
     const auto ref = [](qsizetype n) { return QByteArray::number(n) + " 0 R"; };
@@ -20,18 +20,25 @@ QByteArray BlankFormPdf::make(const QStringList& fieldNames, FontEncoding encodi
     objects << "<< /Fields [" + widgets + "] /DR << /Font << /Helv 5 0 R >> >> /DA (/Helv 0 Tf 0 g) >>";
     // The differences rename a few codes the way form tools do and leave every other code to
     // Helvetica's built-in standard encoding, which has no umlauts at their Windows-1252 places.
+    const QByteArray differences =
+        "<< /Type /Encoding /Differences [24 /breve /caron 39 /quotesingle 96 /grave "
+        "128 /bullet /dagger 160 /Euro] >>";
+    // An embedded font program, here an empty stripped subset, may lack any glyph its maker did not use.
+    const qsizetype fontProgram = firstField + fieldNames.size();
+    const QByteArray embedded =
+        " /FontDescriptor << /Type /FontDescriptor /FontName /ABCDEF+Helvetica /Flags 32 /FontFile2 " +
+        ref(fontProgram) + " >>";
     objects << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding " +
-                   (encoding == FontEncoding::WinAnsi
-                        ? QByteArray("/WinAnsiEncoding")
-                        : QByteArray("<< /Type /Encoding /Differences [24 /breve /caron 39 /quotesingle "
-                                     "96 /grave 128 /bullet /dagger 160 /Euro] >>")) +
-                   " >>";
+                   (font == FormFont::WinAnsi ? QByteArray("/WinAnsiEncoding") : differences) +
+                   (font == FormFont::EmbeddedDifferences ? embedded : QByteArray()) + " >>";
     for (qsizetype i = 0; i < fieldNames.size(); ++i) {
         const QByteArray top = QByteArray::number(800 - 30 * i);
         const QByteArray bottom = QByteArray::number(780 - 30 * i);
         objects << "<< /Type /Annot /Subtype /Widget /FT /Tx /F 4 /P 3 0 R /T (" + fieldNames[i].toLatin1() +
                        ") /Rect [40 " + bottom + " 555 " + top + "] /DA (/Helv 12 Tf 0 g) >>";
     }
+    if (font == FormFont::EmbeddedDifferences)
+        objects << "<< /Length 0 >>\nstream\n\nendstream";
 
     QByteArray pdf = "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n";
     QList<qsizetype> offsets;
@@ -48,16 +55,24 @@ QByteArray BlankFormPdf::make(const QStringList& fieldNames, FontEncoding encodi
     return pdf;
 }
 
-void BlankFormPdf::write(const QString& path, const QStringList& fieldNames, FontEncoding encoding)
+void BlankFormPdf::write(const QString& path, const QStringList& fieldNames, FormFont font)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    ASSERT_GT(file.write(make(fieldNames, encoding)), 0);
+    ASSERT_GT(file.write(make(fieldNames, font)), 0);
 }
 
-std::string BlankFormPdf::caseName(const ::testing::TestParamInfo<FontEncoding>& encoding)
+std::string BlankFormPdf::caseName(const ::testing::TestParamInfo<FormFont>& font)
 {
-    return encoding.param == FontEncoding::WinAnsi ? "WinAnsi" : "Differences";
+    switch (font.param) {
+    case FormFont::WinAnsi:
+        return "WinAnsi";
+    case FormFont::Differences:
+        return "Differences";
+    case FormFont::EmbeddedDifferences:
+        return "EmbeddedDifferences";
+    }
+    return {};
 }
 
 } // namespace orv::test

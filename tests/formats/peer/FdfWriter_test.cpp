@@ -42,7 +42,7 @@ TEST(FdfWriterPeer, PdftkFillsEveryValueIntact)
     for (const auto& field : fields)
         names << field.first;
     const QString blank = dir.filePath(QStringLiteral("052561.pdf"));
-    BlankFormPdf::write(blank, names, BlankFormPdf::FontEncoding::WinAnsi);
+    BlankFormPdf::write(blank, names, BlankFormPdf::FormFont::WinAnsi);
     const QString fdf = dir.filePath(QStringLiteral("import.fdf"));
     ASSERT_EQ(FdfWriter::write(fdf, QStringLiteral("052561.pdf"), fields), QString());
 

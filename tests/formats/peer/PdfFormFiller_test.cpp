@@ -13,7 +13,7 @@ using orv::test::ToolRunner;
 
 namespace {
 
-class PdfFormFillerPeer : public ::testing::TestWithParam<BlankFormPdf::FontEncoding>
+class PdfFormFillerPeer : public ::testing::TestWithParam<BlankFormPdf::FormFont>
 {
 };
 
@@ -61,8 +61,8 @@ TEST_P(PdfFormFillerPeer, DrawsGermanTextAndKeepsEveryValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(FormFonts, PdfFormFillerPeer,
-                         ::testing::Values(BlankFormPdf::FontEncoding::WinAnsi,
-                                           BlankFormPdf::FontEncoding::Differences),
+                         ::testing::Values(BlankFormPdf::FormFont::WinAnsi,
+                                           BlankFormPdf::FormFont::Differences),
                          BlankFormPdf::caseName);
 
 } // namespace
