@@ -16,6 +16,12 @@ struct ValueCase
     QByteArray hex;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ValueCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 class FdfValue : public ::testing::TestWithParam<ValueCase>
 {
 };

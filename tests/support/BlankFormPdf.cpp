@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <sstream>
+
 namespace orv::test {
 
 QByteArray BlankFormPdf::make(const QStringList& fieldNames, FormFont font)
@@ -64,15 +66,25 @@ void BlankFormPdf::write(const QString& path, const QStringList& fieldNames, For
 
 std::string BlankFormPdf::caseName(const ::testing::TestParamInfo<FormFont>& font)
 {
-    switch (font.param) {
+    std::ostringstream name;
+    PrintTo(font.param, &name);
+    return name.str();
+}
+
+void PrintTo(BlankFormPdf::FormFont font, std::ostream* os)
+{
+    using FormFont = BlankFormPdf::FormFont;
+    switch (font) {
     case FormFont::WinAnsi:
-        return "WinAnsi";
+        *os << "WinAnsi";
+        break;
     case FormFont::Differences:
-        return "Differences";
+        *os << "Differences";
+        break;
     case FormFont::EmbeddedDifferences:
-        return "EmbeddedDifferences";
+        *os << "EmbeddedDifferences";
+        break;
     }
-    return {};
 }
 
 } // namespace orv::test

@@ -25,4 +25,7 @@ public:
     static std::string caseName(const ::testing::TestParamInfo<FormFont>& font);
 };
 
+// Names the form font in test listings instead of dumping its bytes.
+void PrintTo(BlankFormPdf::FormFont font, std::ostream* os);
+
 } // namespace orv::test
