@@ -1,6 +1,104 @@
-#include <QCoreApplication>
+#include "core/app/DataModule.h"
+#include "core/app/Home.h"
+#include "core/app/Installer.h"
+#include "core/app/Session.h"
+#include "core/app/Startup.h"
+#include "core/app/StartupHooks.h"
+#include "core/platform/SystemPlatform.h"
+#include "ui/common/AppContext.h"
+#include "ui/common/QtPrompter.h"
+#include "ui/main/MainWindow.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QMessageBox>
+#include <QTimer>
+
+using namespace orv;
+
+namespace {
+
+// The first-run assistant arrives with the master-data screens; until then nothing is shown at
+// the points where start-up asks for it.
+class NoFirstRunAssistant : public core::FirstRunAssistant
+{
+public:
+    void show() override {}
+};
+
+// The update screen arrives with the update check; until then the reminder says so plainly.
+class UpdateScreenNotYetAvailable : public core::UpdateScreen
+{
+public:
+    explicit UpdateScreenNotYetAvailable(core::Prompter& prompter) : m_prompter(prompter) {}
+    void open() override
+    {
+        m_prompter.inform(QStringLiteral("Die Update-Prüfung ist in dieser Version noch nicht verfügbar."));
+    }
+
+private:
+    core::Prompter& m_prompter;
+};
+
+} // namespace
+
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    return 0;
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Orvanto"));
+    QApplication::setApplicationName(QStringLiteral("Orvanto-P"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Orvanto-P"));
+    QApplication::setApplicationVersion(QStringLiteral("2.0.16"));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Orvanto (P) - Wahlvorbereitung & Organisation"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption homeOption(QStringLiteral("home"), QStringLiteral("Installationsordner"),
+                                        QStringLiteral("DIR"));
+    parser.addOption(homeOption);
+    parser.process(app);
+
+    core::SystemEnvironment env;
+    const QString home =
+        core::Home::resolve(parser.value(homeOption), env, QApplication::applicationDirPath());
+    if (!core::Home::isInstallation(home)) {
+        const core::Installer installer(core::Installer::findTemplateDir(QApplication::applicationDirPath()));
+        if (const QString error = installer.create(home); !error.isEmpty()) {
+            QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), error);
+            return 1;
+        }
+    }
+
+    core::DataModule dm(home);
+    core::Session session;
+    ui::QtPrompter prompter;
+    core::SystemLauncher launcher;
+    core::SystemMailClient mail;
+    core::SystemClock clock;
+    ui::AppContext ctx{dm, session, prompter, launcher, mail, clock, env};
+
+    NoFirstRunAssistant assistant;
+    if (const QString error = core::Startup(dm, session, prompter, assistant, env).run(); !error.isEmpty()) {
+        QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), error);
+        return 1;
+    }
+
+    ui::MainWindow window(ctx);
+    if (session.vollbild == QLatin1String("J"))
+        window.showMaximized();
+    else
+        window.show();
+
+    // Measuring the start: end as soon as the main window is on the screen.
+    if (env.value(QStringLiteral("ORVANTO_EXIT_WHEN_SHOWN")) == QLatin1String("1")) {
+        QTimer::singleShot(0, &app, &QApplication::quit);
+        return app.exec();
+    }
+
+    UpdateScreenNotYetAvailable updates(prompter);
+    QTimer::singleShot(0, &window,
+                       [&] { core::Startup::remindOfUpdates(dm, session, prompter, clock, updates); });
+    return app.exec();
 }

@@ -1,6 +1,44 @@
+#include "core/app/Home.h"
+#include "core/app/Installer.h"
+
 #include <QCoreApplication>
+#include <QDir>
+#include <QTextStream>
+
+using namespace orv;
+
+namespace {
+
+int usage(QTextStream& err)
+{
+    err << "Aufruf: orvanto init DIR\n"
+           "  init DIR   legt in DIR eine neue, vollständige Installation an\n"
+           "             (eine bestehende Installation wird nicht verändert)\n";
+    return 2;
+}
+
+int init(const QString& dir, QTextStream& out, QTextStream& err)
+{
+    const QString home = QDir(dir).absolutePath();
+    const core::Installer installer(core::Installer::findTemplateDir(QCoreApplication::applicationDirPath()));
+    if (const QString error = installer.create(home); !error.isEmpty()) {
+        err << error << '\n';
+        return 1;
+    }
+    out << "Installation angelegt: " << QDir::toNativeSeparators(home) << '\n';
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return 0;
+    QCoreApplication::setApplicationName(QStringLiteral("orvanto"));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.size() == 2 && args[0] == QLatin1String("init"))
+        return init(args[1], out, err);
+    return usage(err);
 }

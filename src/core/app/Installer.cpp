@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -179,10 +180,14 @@ QString Installer::createMasterDatabase(const QString& file) const
         QImage image(QDir(m_templateDir).filePath(QStringLiteral("pictures/") + r[2]));
         if (image.isNull())
             return QStringLiteral("Das Bild %1 fehlt in der Installationsvorlage.").arg(r[2]);
+        // A bitmap has no transparency: the emblem is laid on white.
+        QImage opaque(image.size(), QImage::Format_RGB32);
+        opaque.fill(Qt::white);
+        QPainter(&opaque).drawImage(0, 0, image);
         QByteArray bmp;
         QBuffer buffer(&bmp);
         buffer.open(QIODevice::WriteOnly);
-        image.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP");
+        opaque.save(&buffer, "BMP");
         rows << QVariantList{r[0], r[1], bmp, QString()};
     }
     if (QString e = insertRows(db, QStringLiteral("bundesland"),

@@ -35,6 +35,8 @@ QString Startup::run()
     m_session.vollbild = stamm ? stamm->value(QStringLiteral("bild")).toString() : QString();
 
     // The current rows: a marked row, else the first row, as a table cursor would stand.
+    if (const auto firstUser = m_dm.user().first())
+        m_session.currentUserId = firstUser->value(QStringLiteral("rowid"));
     if (const auto firstOrg = m_dm.mandant().first())
         m_session.currentMdNr = firstOrg->value(QStringLiteral("MD_NR"));
     if (const auto firstElection = m_dm.wahlen().first()) {

@@ -116,7 +116,9 @@ void StateRules::clearElection()
 
 QString StateRules::currentUserName() const
 {
-    const auto user = m_dm.user().first();
+    // The current user is the row the user list stands on; at start that is the first row.
+    const auto user =
+        m_session.currentUserId.isNull() ? m_dm.user().first() : m_dm.user().byKey(m_session.currentUserId);
     return user ? user->value(QStringLiteral("USER_NAME")).toString() : QString();
 }
 

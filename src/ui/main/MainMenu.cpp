@@ -1,0 +1,169 @@
+#include "ui/main/MainMenu.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <vector>
+
+namespace orv::ui::MainMenu {
+
+namespace {
+
+struct Node
+{
+    const char* name;
+    QString caption;
+    std::vector<Node> children; // empty: a command
+};
+
+Node letters(const char* name, const char* caption, const std::vector<const char*>& names)
+{
+    const QStringList captions{
+        QStringLiteral("Bewerber - Brief 1"),           QStringLiteral("Bewerber - Brief 2"),
+        QStringLiteral("Bewerber - Brief 3"),           QStringLiteral("Vertrauenspersonen - Brief 1"),
+        QStringLiteral("Vertrauenspersonen - Brief 2"), QStringLiteral("Vertrauenspersonen - Brief 3")};
+    Node n{name, QString::fromUtf8(caption), {}};
+    for (size_t i = 0; i < names.size(); ++i)
+        n.children.push_back({names[i], captions[static_cast<qsizetype>(i)], {}});
+    return n;
+}
+
+std::vector<Node> tree()
+{
+    return {
+        {"Datei1",
+         QStringLiteral("Datei"),
+         {{"STAMMWAHLEN1",
+           QStringLiteral("STAMMWAHLEN"),
+           {{"WAHLBEARBEITEN2", QStringLiteral("STAMMWAHL BEARBEITEN"), {}}}},
+          {"STAMMWAHLWECHSELN1", QStringLiteral("STAMMWAHL WECHSELN"), {}},
+          {"Wahlartwechseln1", QStringLiteral("Aktive Wahlart wechseln"), {}},
+          {"Userwechseln1", QStringLiteral("Benutzer wechseln"), {}},
+          {"AssistentGrundinstallation1", QStringLiteral("Assistent/Grundinstallation"), {}},
+          {kCheckDatabase, QStringLiteral("Check - Database"), {}},
+          {"Ende2", QStringLiteral("Ende"), {}}}},
+        {"Stammdaten1",
+         QStringLiteral("Stammdaten"),
+         {{"ParteiOrganisation1", QStringLiteral("Partei/Wahlvorschlagsträger"), {}},
+          {"Organisation1", QStringLiteral("Adressdaten/Organisation"), {}},
+          {"Parteimitglieder1", QStringLiteral("Parteimitglieder (Mitgliederverwaltung)"), {}},
+          {"Benutzer2", QStringLiteral("Benutzer"), {}},
+          {"Straenbestand1",
+           QStringLiteral("Straßenbestand"),
+           {{"Orte1", QStringLiteral("Orte"), {}}, {"Straen1", QStringLiteral("Straßen"), {}}}},
+          {"Programmeinstellungen1", QStringLiteral("Programmeinstellungen"), {}}}},
+        {"Wahldaten1",
+         QStringLiteral("Wahldaten"),
+         {{"Wahlarten2", QStringLiteral("Wahlarten"), {}},
+          {"Wahlkreise", QStringLiteral("Wahlkreise/Wahlbereiche"), {}}}},
+        {"Wahlvorschlge1",
+         QStringLiteral("Wahlvorschläge"),
+         {{"AngabenzumWahlvorschlag1", QStringLiteral("Angaben zum Wahlvorschlag"), {}},
+          {"Landeswahlvorschlag1",
+           QStringLiteral("Landeswahlvorschlag"),
+           {{"Bewerber1", QStringLiteral("Bewerber - Daten"), {}},
+            {"Vertrauenspersonen2", QStringLiteral("Vertrauenspersonen"), {}},
+            {"AngabenzurMitgliederversammlung2", QStringLiteral("Angaben zur Mitgliederversammlung"), {}}}},
+          {"Kreiswahlvorschlag1",
+           QStringLiteral("Kreiswahlvorschlag"),
+           {{"BewerberDaten2", QStringLiteral("Bewerber - Daten"), {}},
+            {"Vertrauenspersonen3", QStringLiteral("Vertrauenspersonen"), {}},
+            {"AngabenzurMitgliederversammlung3", QStringLiteral("Angaben zur Mitgliederversammlung"), {}},
+            letters("Reports1", "Reports",
+                    {"BewerberBrief13", "BewerberBrief25", "BewerberBrief35", "VertrauenspersonenBrief13",
+                     "VertrauenspersonenBrief25", "VertrauenspersonenBrief35"})}},
+          {"BewerberDaten1", QStringLiteral("Bewerber - Daten"), {}},
+          {"Vertrauenspersonen1", QStringLiteral("Vertrauenspersonen"), {}},
+          {"AngabenzurMitgliederversammlung1", QStringLiteral("Angaben zur Mitgliederversammlung"), {}},
+          {"vollstaendigkeitspruefung", QStringLiteral("Vollständigkeitsprüfung - Bewerberdaten"), {}},
+          [] {
+              Node reports = letters("Reports", "Reports",
+                                     {"Serienbrief11", "BewerberBrief22", "BewerberBrief32", "Serienbrief21",
+                                      "VertrauenspersonenBrief22", "VertrauenspersonenBrief32"});
+              reports.children.insert(
+                  reports.children.begin(),
+                  {"BewerberDatenberprfung1", QStringLiteral("Serienbrief - Datenkontrolle"), {}});
+              return reports;
+          }()}},
+        {"Formulare1", QStringLiteral("Formulare"), {}},
+        {"Export1", QStringLiteral("Export"), {}},
+        {"Import1", QStringLiteral("Import"), {}},
+        {"Reports2",
+         QStringLiteral("Reports"),
+         {{"extverwaltung1", QStringLiteral("Textverwaltung"), {}},
+          {"rep_kw",
+           QStringLiteral("Kommunalwahlen"),
+           {letters("SerienbriefeKW1", "Serienbriefe (KW)",
+                    {"Serienbrief12", "BewerberBrief21", "BewerberBrief31", "Serienbrief23",
+                     "VertrauenspersonenBrief21", "VertrauenspersonenBrief31"})}},
+          {"rep_dw",
+           QStringLiteral("Direktwahlen"),
+           {letters("SerienbriefeDW1", "Serienbriefe (DW)",
+                    {"BewerberBrief11", "BewerberBrief23", "BewerberBrief33", "VertrauenspersonenBrief11",
+                     "VertrauenspersonenBrief23", "VertrauenspersonenBrief33"})}},
+          {"rep_lw",
+           QStringLiteral("Landtagswahlen"),
+           {letters("SerienbriefeLW1", "Serienbriefe (LW)",
+                    {"BewerberBrief12", "BewerberBrief24", "BewerberBrief34", "VertrauenspersonenBrief12",
+                     "VertrauenspersonenBrief24", "VertrauenspersonenBrief34"})}}}},
+        {"Tools1",
+         QStringLiteral("Tools"),
+         {{"UploadManager1", QStringLiteral("E-Mail Versand (Bewerberdaten)"), {}},
+          {"BackupManager1", QStringLiteral("Backup-Manager"), {}}}},
+        {"Hilfe1",
+         QStringLiteral("Hilfe"),
+         {{"Info1", QStringLiteral("Info"), {}},
+          {"Installationsordneranzeigen1", QStringLiteral("Installationsordner anzeigen"), {}},
+          {"Installationsordnerffnen1", QStringLiteral("Installationsordner öffnen"), {}},
+          {"Updatessuchen1", QStringLiteral("Updates suchen"), {}},
+          {"SelvanoPHandbuch1", QStringLiteral("Orvanto (P) - Handbuch (PDF)"), {}},
+          {"OnlineSupport1", QStringLiteral("Orvanto (P) - Online-Support"), {}}}},
+    };
+}
+
+void add(QWidget* parent, const Node& node)
+{
+    if (node.children.empty()) {
+        auto* action = new QAction(node.caption, parent);
+        action->setObjectName(QLatin1String(node.name));
+        parent->addAction(action);
+        return;
+    }
+    auto* menu = new QMenu(node.caption, parent);
+    menu->setObjectName(QLatin1String(node.name) + QStringLiteral("_menu"));
+    menu->menuAction()->setObjectName(QLatin1String(node.name));
+    for (const Node& child : node.children)
+        add(menu, child);
+    parent->addAction(menu->menuAction());
+}
+
+} // namespace
+
+void build(QMenuBar* bar)
+{
+    for (const Node& top : tree())
+        add(bar, top);
+}
+
+const QStringList& itemsWithoutEffect()
+{
+    static const QStringList items{QStringLiteral("BewerberBrief21"),
+                                   QStringLiteral("BewerberBrief31"),
+                                   QStringLiteral("Serienbrief23"),
+                                   QStringLiteral("VertrauenspersonenBrief21"),
+                                   QStringLiteral("VertrauenspersonenBrief31"),
+                                   QStringLiteral("BewerberBrief11"),
+                                   QStringLiteral("BewerberBrief23"),
+                                   QStringLiteral("BewerberBrief33"),
+                                   QStringLiteral("VertrauenspersonenBrief11"),
+                                   QStringLiteral("VertrauenspersonenBrief23"),
+                                   QStringLiteral("VertrauenspersonenBrief33"),
+                                   QStringLiteral("BewerberBrief12"),
+                                   QStringLiteral("BewerberBrief24"),
+                                   QStringLiteral("BewerberBrief34"),
+                                   QStringLiteral("VertrauenspersonenBrief12"),
+                                   QStringLiteral("VertrauenspersonenBrief24"),
+                                   QStringLiteral("VertrauenspersonenBrief34")};
+    return items;
+}
+
+} // namespace orv::ui::MainMenu

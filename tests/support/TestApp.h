@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/app/Session.h"
+#include "core/app/Startup.h"
+#include "support/FakePlatform.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempInstallation.h"
+#include "ui/common/AppContext.h"
+
+namespace orv::test {
+
+// A whole program without windows of its own: a temporary installation, the program state, the
+// scripted prompter and recording fakes of the desktop, bundled as the context screens take.
+struct TestApp
+{
+    TempInstallation inst;
+    core::Session session;
+    ScriptedPrompter prompter;
+    RecordingLauncher launcher;
+    RecordingMailClient mail;
+    FixedClock clock;
+    FakeEnvironment env;
+    CountingAssistant assistant;
+    ui::AppContext ctx{inst.dm(), session, prompter, launcher, mail, clock, env};
+
+    // Runs the start-up on what the test prepared; fails the test when it reports an error.
+    void start();
+};
+
+} // namespace orv::test

@@ -1,0 +1,51 @@
+#include "support/WidgetProbe.h"
+
+#include "core/app/EditPattern.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace orv::test {
+
+std::string enabledButtons(const QWidget* screen)
+{
+    using A = core::EditAction;
+    QStringList names;
+    for (A a : {A::Neu, A::Aendern, A::Speichern, A::Abbrechen, A::Loeschen, A::Uebernahme, A::Beenden}) {
+        const auto* button = screen->findChild<QAbstractButton*>(core::EditTexts::name(a));
+        if (button && button->isEnabled())
+            names << button->objectName();
+    }
+    return names.join(QLatin1Char(' ')).toStdString();
+}
+
+bool isEnabled(const QWidget* screen, const QString& name)
+{
+    const auto* w = screen->findChild<QWidget*>(name);
+    EXPECT_NE(w, nullptr) << "no widget " << name.toStdString();
+    return w && w->isEnabled();
+}
+
+void click(QWidget* screen, const QString& name)
+{
+    auto* button = screen->findChild<QAbstractButton*>(name);
+    ASSERT_NE(button, nullptr) << "no button " << name.toStdString();
+    ASSERT_TRUE(button->isEnabled()) << name.toStdString() << " is disabled";
+    button->click();
+}
+
+void typeText(QWidget* target, const QString& text)
+{
+    // QTest::keyClicks asserts on non-ASCII characters, so each one goes as a key event with text.
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(target, &release);
+    }
+}
+
+} // namespace orv::test

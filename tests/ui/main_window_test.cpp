@@ -1,0 +1,237 @@
+#include "core/app/MenuRule.h"
+#include "support/TestApp.h"
+#include "support/WidgetProbe.h"
+#include "ui/main/InfoDialog.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/WahltypDialog.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <gtest/gtest.h>
+
+using namespace orv;
+
+namespace {
+
+QAction* item(ui::MainWindow& w, const QString& name)
+{
+    QAction* a = w.menuBar()->findChild<QAction*>(name);
+    EXPECT_NE(a, nullptr) << name.toStdString();
+    return a;
+}
+
+QString labelText(QWidget& w, const QString& name)
+{
+    auto* l = w.findChild<QLabel*>(name);
+    EXPECT_NE(l, nullptr) << name.toStdString();
+    return l ? l->text() : QString();
+}
+
+// A started program with party, organisation, user and a marked municipal election.
+void prepare(test::TestApp& app)
+{
+    app.inst.addParty("Bürgerpartei", "BP");
+    app.inst.addUser("Erika Muster");
+    const QVariant org = app.inst.addOrganisation("Ortsverein", "Nord", true);
+    app.inst.markState("2");
+    const QString nr = app.inst.addElection({.kz_land = "2", .stem = "LSA\\KW\\0", .marked = true});
+    app.inst.addType({.wst_nr = nr,
+                      .md_nr = org.toString(),
+                      .bez = "Stadtratswahl",
+                      .gebiet = "Halle",
+                      .marked = true,
+                      .databaseFolder = "LSA\\KW\\0\\DAT"});
+    app.start();
+}
+
+} // namespace
+
+TEST(MainWindow, ShowsTheStateItWasStartedWith)
+{
+    test::TestApp app;
+    prepare(app);
+    ui::MainWindow w(app.ctx);
+    EXPECT_EQ(w.objectName(), "F_Haupt");
+    EXPECT_EQ(w.windowTitle(), "ORVANTO (P) - Wahlvorbereitung & Organisation");
+    EXPECT_EQ(labelText(w, "DBText1"), "Sachsen-Anhalt");
+    EXPECT_EQ(labelText(w, "DBText2"), "BP");
+    EXPECT_EQ(labelText(w, "LMDLabel1"), "WAHLVORSCHLAGSVERWALTUNG");
+    EXPECT_EQ(labelText(w, "LMDLabel2"), "BEWERBERVERWALTUNG");
+    auto* wappen = w.findChild<QLabel*>("wappen");
+    ASSERT_NE(wappen, nullptr);
+    EXPECT_EQ(wappen->toolTip(), "Gewähltes Bundesland.");
+    EXPECT_FALSE(wappen->pixmap().isNull());
+    EXPECT_EQ(labelText(w, "StatusBar1Panel"), "KOMMUNALWAHL - 05.03.23 / Benutzer: Erika Muster");
+    EXPECT_EQ(labelText(w, "StatusBar2Panel"), "Ortsverein Nord - Stadtratswahl/Halle");
+    ASSERT_NE(w.findChild<QStatusBar*>("StatusBar1"), nullptr);
+    ASSERT_NE(w.findChild<QStatusBar*>("StatusBar2"), nullptr);
+
+    // Sachsen-Anhalt, municipal, areas: the municipal report menu is shown.
+    for (const QString& name : core::MenuRule::items())
+        EXPECT_EQ(item(w, name)->isVisible(), app.session.menu.value(name)) << name.toStdString();
+    EXPECT_TRUE(item(w, "rep_kw")->isVisible());
+    EXPECT_FALSE(item(w, "rep_lw")->isVisible());
+
+    // A switch elsewhere tells the window, which shows the new state.
+    app.session.menu = core::MenuRule::apply(app.session.menu, "1", "3", "", "");
+    app.session.statusLine2 = "anders";
+    app.session.notifyChanged();
+    EXPECT_TRUE(item(w, "rep_lw")->isVisible());
+    EXPECT_EQ(labelText(w, "StatusBar2Panel"), "anders");
+}
+
+TEST(MainWindow, CompleteMenuWithNamesCaptionsAndUsability)
+{
+    test::TestApp app;
+    ui::MainWindow w(app.ctx);
+    struct Item
+    {
+        const char* name;
+        const char* caption;
+        bool enabled;
+    };
+    const Item items[] = {
+        {"WAHLBEARBEITEN2", "STAMMWAHL BEARBEITEN", false},
+        {"STAMMWAHLWECHSELN1", "STAMMWAHL WECHSELN", true},
+        {"Wahlartwechseln1", "Aktive Wahlart wechseln", false},
+        {"Userwechseln1", "Benutzer wechseln", false},
+        {"AssistentGrundinstallation1", "Assistent/Grundinstallation", false},
+        {"Ende2", "Ende", true},
+        {"ParteiOrganisation1", "Partei/Wahlvorschlagsträger", false},
+        {"Organisation1", "Adressdaten/Organisation", false},
+        {"Parteimitglieder1", "Parteimitglieder (Mitgliederverwaltung)", false},
+        {"Benutzer2", "Benutzer", false},
+        {"Orte1", "Orte", false},
+        {"Straen1", "Straßen", false},
+        {"Programmeinstellungen1", "Programmeinstellungen", false},
+        {"Wahlarten2", "Wahlarten", false},
+        {"Wahlkreise", "Wahlkreise/Wahlbereiche", false},
+        {"AngabenzumWahlvorschlag1", "Angaben zum Wahlvorschlag", false},
+        {"Bewerber1", "Bewerber - Daten", false},
+        {"Vertrauenspersonen2", "Vertrauenspersonen", false},
+        {"AngabenzurMitgliederversammlung2", "Angaben zur Mitgliederversammlung", false},
+        {"BewerberDaten2", "Bewerber - Daten", false},
+        {"Vertrauenspersonen3", "Vertrauenspersonen", false},
+        {"AngabenzurMitgliederversammlung3", "Angaben zur Mitgliederversammlung", false},
+        {"BewerberBrief13", "Bewerber - Brief 1", false},
+        {"BewerberBrief25", "Bewerber - Brief 2", false},
+        {"VertrauenspersonenBrief35", "Vertrauenspersonen - Brief 3", false},
+        {"Vertrauenspersonen1", "Vertrauenspersonen", false},
+        {"BewerberDaten1", "Bewerber - Daten", false},
+        {"AngabenzurMitgliederversammlung1", "Angaben zur Mitgliederversammlung", false},
+        {"BewerberDatenberprfung1", "Serienbrief - Datenkontrolle", false},
+        {"Serienbrief11", "Bewerber - Brief 1", false},
+        {"VertrauenspersonenBrief32", "Vertrauenspersonen - Brief 3", false},
+        {"vollstaendigkeitspruefung", "Vollständigkeitsprüfung - Bewerberdaten", false},
+        {"Formulare1", "Formulare", false},
+        {"Export1", "Export", false},
+        {"Import1", "Import", false},
+        {"extverwaltung1", "Textverwaltung", false},
+        {"Serienbrief12", "Bewerber - Brief 1", false},
+        {"BewerberBrief21", "Bewerber - Brief 2", true},
+        {"Serienbrief23", "Vertrauenspersonen - Brief 1", true},
+        {"VertrauenspersonenBrief31", "Vertrauenspersonen - Brief 3", true},
+        {"BewerberBrief11", "Bewerber - Brief 1", true},
+        {"VertrauenspersonenBrief33", "Vertrauenspersonen - Brief 3", true},
+        {"BewerberBrief12", "Bewerber - Brief 1", true},
+        {"VertrauenspersonenBrief34", "Vertrauenspersonen - Brief 3", true},
+        {"UploadManager1", "E-Mail Versand (Bewerberdaten)", false},
+        {"BackupManager1", "Backup-Manager", false},
+        {"Info1", "Info", true},
+        {"Installationsordneranzeigen1", "Installationsordner anzeigen", true},
+        {"Installationsordnerffnen1", "Installationsordner öffnen", true},
+        {"Updatessuchen1", "Updates suchen", false},
+        {"SelvanoPHandbuch1", "Orvanto (P) - Handbuch (PDF)", true},
+        {"OnlineSupport1", "Orvanto (P) - Online-Support", true},
+    };
+    // Submenus are usable wherever the menu rule shows them.
+    const std::pair<const char*, const char*> submenus[] = {{"Landeswahlvorschlag1", "Landeswahlvorschlag"},
+                                                            {"Kreiswahlvorschlag1", "Kreiswahlvorschlag"},
+                                                            {"Reports", "Reports"},
+                                                            {"rep_kw", "Kommunalwahlen"},
+                                                            {"rep_dw", "Direktwahlen"},
+                                                            {"rep_lw", "Landtagswahlen"}};
+    for (const auto& [name, caption] : submenus) {
+        QAction* a = item(w, name);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text().toStdString(), caption);
+        EXPECT_NE(a->menu(), nullptr) << name;
+        EXPECT_EQ(a->isVisible(), app.session.menu.value(name)) << name;
+    }
+    for (const Item& i : items) {
+        QAction* a = item(w, i.name);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text().toStdString(), i.caption) << i.name;
+        EXPECT_EQ(a->isEnabled(), i.enabled) << i.name;
+    }
+    QAction* check = item(w, "CheckDatabase1");
+    EXPECT_FALSE(check->isVisible());
+    EXPECT_EQ(check->text(), "Check - Database");
+    // Every command of the menu, in submenus and on the menu bar.
+    int leaves = 0;
+    for (QAction* a : w.menuBar()->findChildren<QAction*>())
+        if (!a->menu() && !a->isSeparator() && !a->objectName().isEmpty())
+            ++leaves;
+    EXPECT_EQ(leaves, 70);
+}
+
+TEST(MainWindow, HelpCommands)
+{
+    test::TestApp app;
+    prepare(app);
+    ui::MainWindow w(app.ctx);
+    const QString home = app.inst.home();
+
+    app.prompter.expectInform(home + "/");
+    item(w, "Installationsordneranzeigen1")->trigger();
+
+    item(w, "Installationsordnerffnen1")->trigger();
+    EXPECT_EQ(app.launcher.calls.last(), "folder:" + home);
+
+    app.prompter.expectInform("Das Handbuch wurde nicht gefunden:\n" + home + "/svp_help.pdf");
+    item(w, "SelvanoPHandbuch1")->trigger();
+    QFile manual(home + "/svp_help.pdf");
+    ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
+    manual.write("%PDF-1.4\n");
+    manual.close();
+    item(w, "SelvanoPHandbuch1")->trigger();
+    EXPECT_EQ(app.launcher.calls.last(), "file:" + home + "/svp_help.pdf");
+
+    app.prompter.expectInform(
+        "Das Support-Programm \"or_support\" wurde weder im Installationsordner noch im Suchpfad gefunden.");
+    item(w, "OnlineSupport1")->trigger();
+    app.env.programs["or_support"] = "/opt/support/or_support";
+    item(w, "OnlineSupport1")->trigger();
+    EXPECT_EQ(app.launcher.calls.last(), "program:/opt/support/or_support  in " + home);
+}
+
+TEST(MainWindow, InfoAndWahltypDialogs)
+{
+    ui::InfoDialog info;
+    EXPECT_EQ(info.windowTitle(), "INFO ZU ORVANTO (P)");
+    EXPECT_EQ(labelText(info, "ProductName"), "Orvanto (P)");
+    EXPECT_EQ(labelText(info, "Comments"), "Wahlvorbereitung & Organisation");
+    EXPECT_EQ(labelText(info, "Version"), "Version: 2.0.16\r\n\r\nStand  : 9. März 2016");
+
+    core::Session session;
+    ui::WahltypDialog dialog(session);
+    EXPECT_EQ(dialog.windowTitle(), "Auswahl - Wahltyp");
+    auto* list = dialog.findChild<QComboBox*>("cb_1");
+    ASSERT_NE(list, nullptr);
+    const QStringList expected{"4 - Regionsversammlung", "5 - Gemeindewahl", "6 - Stadtbezirkswahl",
+                               "7 - Ortsratswahl"};
+    for (int i = 0; i < 4; ++i) {
+        dialog.show();
+        EXPECT_EQ(list->currentIndex(), 0) << "first item preselected on every activation";
+        EXPECT_EQ(list->itemText(i), expected[i]);
+        list->setCurrentIndex(i);
+        dialog.findChild<QPushButton*>("weiter")->click();
+        EXPECT_EQ(session.wahltyp_wrs, QString::number(i + 4));
+    }
+}
