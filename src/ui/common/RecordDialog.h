@@ -19,12 +19,12 @@ public:
 
     EditPatternBar& bar() { return *m_bar; }
 
+    // The close button, Escape and "Beenden" all end here.
+    void reject() override;
+
 protected:
     // Called when the user confirmed discarding an unsaved entry: cancel it.
     virtual void discardEdit() = 0;
-
-    // The close button, Escape and "Beenden" all end here.
-    void reject() override;
 
     AppContext& m_ctx;
 

@@ -1,0 +1,128 @@
+#include "core/app/EditPattern.h"
+#include "support/TestApp.h"
+#include "support/WidgetProbe.h"
+#include "ui/common/RecordDialog.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace orv;
+using A = core::EditAction;
+
+namespace {
+
+// The smallest data screen: a list, one panel with three fields, and the standard tool bar.
+class SampleScreen : public ui::RecordDialog
+{
+public:
+    explicit SampleScreen(ui::AppContext& ctx)
+        : RecordDialog(ctx, "F_SAMPLE", "Beispiel",
+                       {A::Neu, A::Aendern, A::Speichern, A::Abbrechen, A::Loeschen, A::Beenden})
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(bar().toolBar());
+        list = new QLineEdit(this);
+        list->setObjectName("dbcb_1");
+        layout->addWidget(list);
+        panel = new QGroupBox(this);
+        panel->setObjectName("gb_1");
+        auto* fields = new QVBoxLayout(panel);
+        for (const char* name : {"F1", "F2"}) {
+            auto* e = new QLineEdit(panel);
+            e->setObjectName(name);
+            fields->addWidget(e);
+        }
+        auto* notes = new QPlainTextEdit(panel);
+        notes->setObjectName("NOTES");
+        fields->addWidget(notes);
+        layout->addWidget(panel);
+        bar().addListWidget(list);
+        bar().addEditWidget(panel);
+        connect(&bar(), &ui::EditPatternBar::triggered, this, [this](A a) {
+            if (a == A::Speichern || a == A::Abbrechen)
+                bar().browse(true);
+        });
+        bar().browse(false);
+    }
+    void discardEdit() override
+    {
+        ++discarded;
+        bar().browse(true);
+    }
+    QLineEdit* list;
+    QGroupBox* panel;
+    int discarded = 0;
+};
+
+} // namespace
+
+TEST(EditPatternBar, ButtonsListAndPanelFollowTheState)
+{
+    test::TestApp app;
+    SampleScreen screen(app.ctx);
+    EXPECT_EQ(test::enabledButtons(&screen), "neu Beenden");
+    EXPECT_FALSE(screen.list->isEnabled());
+    EXPECT_FALSE(screen.panel->isEnabled());
+    for (A a : {A::Neu, A::Aendern, A::Speichern, A::Abbrechen, A::Loeschen, A::Beenden})
+        EXPECT_EQ(screen.bar().button(a)->text(), core::EditTexts::caption(a));
+
+    test::click(&screen, "neu");
+    EXPECT_EQ(test::enabledButtons(&screen), "Speichern Abbrechen");
+    EXPECT_FALSE(screen.list->isEnabled());
+    EXPECT_TRUE(screen.panel->isEnabled());
+    test::click(&screen, "Speichern");
+    EXPECT_EQ(test::enabledButtons(&screen), "neu aendern loeschen Beenden");
+    EXPECT_TRUE(screen.list->isEnabled());
+    EXPECT_FALSE(screen.panel->isEnabled());
+}
+
+TEST(EditPatternBar, EnterMovesToTheNextFieldExceptInMultiLineText)
+{
+    test::TestApp app;
+    SampleScreen screen(app.ctx);
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    test::click(&screen, "neu");
+    auto* f1 = screen.findChild<QLineEdit*>("F1");
+    auto* f2 = screen.findChild<QLineEdit*>("F2");
+    auto* notes = screen.findChild<QPlainTextEdit*>("NOTES");
+    f1->setFocus();
+    QTest::keyClick(f1, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f2);
+    QTest::keyClick(f2, Qt::Key_Enter);
+    EXPECT_EQ(QApplication::focusWidget(), notes);
+    QTest::keyClick(notes, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), notes);
+    EXPECT_EQ(notes->toPlainText(), "\n");
+}
+
+TEST(EditPatternBar, ClosingDuringAnEditAsksFirst)
+{
+    test::TestApp app;
+    SampleScreen screen(app.ctx);
+    screen.show();
+    test::click(&screen, "neu");
+    app.prompter.expectWarn("Der Datensatz wurde noch nicht gespeichert.\nMöchten Sie die Eingabe verwerfen ?", false);
+    screen.reject();
+    EXPECT_TRUE(screen.isVisible());
+    EXPECT_EQ(screen.discarded, 0);
+    app.prompter.expectWarn("Der Datensatz wurde noch nicht gespeichert.\nMöchten Sie die Eingabe verwerfen ?", true);
+    screen.close();
+    EXPECT_FALSE(screen.isVisible());
+    EXPECT_EQ(screen.discarded, 1);
+
+    // Browsing closes without a question; deleting asks the shared question.
+    SampleScreen browsing(app.ctx);
+    browsing.show();
+    browsing.reject();
+    EXPECT_FALSE(browsing.isVisible());
+    app.prompter.expectWarn("Datensatz wirklich löschen ?", true);
+    EXPECT_TRUE(ui::EditPatternBar::confirmDelete(app.prompter));
+}
