@@ -349,6 +349,9 @@ private:
         }
         switch (group().destination) {
         case Destination::Text:
+            // Control characters and object placeholders have no place in a text block.
+            if ((ch < 0x20 && ch != u'\t') || ch == u'\uFFFC')
+                break;
             if (m_run.isEmpty() || !(m_runState == group().chr)) {
                 flushRun();
                 m_runState = group().chr;

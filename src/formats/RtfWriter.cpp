@@ -67,7 +67,9 @@ public:
         QByteArray body;
         for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
             body.append(paragraphProperties(block.blockFormat()));
-            body.append("\\plain").append(characterProperties(block.charFormat())).append(' ');
+            // Only font and size at paragraph level: they give an empty paragraph its height, and
+            // LibreOffice drops the paragraph end when \super is in effect there.
+            body.append("\\plain").append(fontProperties(block.charFormat())).append(' ');
             for (auto it = block.begin(); !it.atEnd(); ++it) {
                 const QTextFragment fragment = it.fragment();
                 if (!fragment.isValid())
@@ -123,7 +125,7 @@ private:
         return out;
     }
 
-    QByteArray characterProperties(const QTextCharFormat& format)
+    QByteArray fontProperties(const QTextCharFormat& format)
     {
         const QFont defaultFont = m_document.defaultFont();
         QString family = defaultFont.family();
@@ -142,8 +144,12 @@ private:
         if (points <= 0)
             points = 12;
 
-        QByteArray out =
-            "\\f" + QByteArray::number(font) + "\\fs" + QByteArray::number(std::lround(points * 2));
+        return "\\f" + QByteArray::number(font) + "\\fs" + QByteArray::number(std::lround(points * 2));
+    }
+
+    QByteArray characterProperties(const QTextCharFormat& format)
+    {
+        QByteArray out = fontProperties(format);
         out.append(format.fontWeight() > QFont::Medium ? "\\b" : "\\b0");
         out.append(format.fontItalic() ? "\\i" : "\\i0");
         out.append(format.fontUnderline() ? "\\ul" : "\\ulnone");

@@ -122,6 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "", nullptr},
         WordCase{"EscapesAndSpecialCharacters", "\\\\ \\{\\} a\\~b\\line c\\emdash\\ldblquote",
                  QString::fromUtf8("\\ {} a\u00A0b\u2028c\u2014\u201C"), "", nullptr},
+        WordCase{"ControlCharactersAreDropped", "a\x10\\'01\\u0?b", "ab", "", nullptr},
         WordCase{"LineBreaksInFileAreNoText", "a\r\nb\nc", "abc", "", nullptr},
         WordCase{"IgnorableDestinationsAreDropped",
                  "{\\*\\unbekannt versteckt}{\\*\\fldinst HYPERLINK x}{\\fldrslt sichtbar} ok", "sichtbar ok",
