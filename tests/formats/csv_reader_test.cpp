@@ -16,6 +16,12 @@ struct ReadCase
     QList<QStringList> rows;
 };
 
+// Names the case in failure messages instead of dumping its bytes.
+void PrintTo(const ReadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class CsvReadTable : public testing::TestWithParam<ReadCase>
 {
 };
@@ -63,6 +69,12 @@ struct EncodingCase
     CsvDialect::Encoding found;
     QString text;
 };
+
+// Names the case in failure messages instead of dumping its bytes.
+void PrintTo(const EncodingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CsvEncodingTable : public testing::TestWithParam<EncodingCase>
 {

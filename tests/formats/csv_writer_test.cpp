@@ -27,6 +27,12 @@ struct WriteCase
     QByteArray bytes;
 };
 
+// Names the case in failure messages instead of dumping its bytes.
+void PrintTo(const WriteCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class CsvWriteTable : public testing::TestWithParam<WriteCase>
 {
 };
@@ -78,6 +84,12 @@ struct RoundTripCase
     const char* name;
     CsvDialect dialect;
 };
+
+// Names the case in failure messages instead of dumping its bytes.
+void PrintTo(const RoundTripCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CsvRoundTrip : public testing::TestWithParam<RoundTripCase>
 {

@@ -47,6 +47,12 @@ struct WordCase
     std::function<bool(const Found&)> check;
 };
 
+// Names the case in failure messages instead of dumping its bytes.
+void PrintTo(const WordCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class RtfControlWords : public testing::TestWithParam<WordCase>
 {
 };

@@ -23,6 +23,12 @@ struct FormatCase
     QVariant expected;
 };
 
+// Names the case in failure messages instead of dumping its bytes.
+void PrintTo(const FormatCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class XlsxNumberFormats : public testing::TestWithParam<FormatCase>
 {
 };
