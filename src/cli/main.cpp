@@ -1,8 +1,8 @@
 #include "core/app/Home.h"
 #include "core/app/Installer.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QTextStream>
 
 using namespace orv;
@@ -33,7 +33,11 @@ int init(const QString& dir, QTextStream& out, QTextStream& err)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // Headless jobs print documents (the manual, reports, forms), which needs fonts and so a
+    // GUI application, but never a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("orvanto"));
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -23,7 +23,7 @@ TEST(Installer, CreatesEveryFolderDatabaseAndShippedRow)
             EXPECT_TRUE(QFileInfo::exists(inst.path(stem + "/" + sub))) << (stem + "/" + sub).toStdString();
     EXPECT_EQ(Installer::electionStems().size(), 7);
     for (const char* f : {"dat.s3db", "std_reports/leer.bmp", "fr_templates", "SV_UPDATES/update_list.s3db",
-                          "SV_UPDATES/update_net.s3db", "DATEN/daten.s3db"})
+                          "SV_UPDATES/update_net.s3db", "DATEN/daten.s3db", "svp_help.pdf"})
         EXPECT_TRUE(QFileInfo::exists(inst.path(f))) << f;
 
     DataModule& dm = inst.dm();

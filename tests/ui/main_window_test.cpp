@@ -194,14 +194,12 @@ TEST(MainWindow, HelpCommands)
     item(w, "Installationsordnerffnen1")->trigger();
     EXPECT_EQ(app.launcher.calls.last(), "folder:" + home);
 
-    app.prompter.expectInform("Das Handbuch wurde nicht gefunden:\n" + home + "/svp_help.pdf");
-    item(w, "SelvanoPHandbuch1")->trigger();
-    QFile manual(home + "/svp_help.pdf");
-    ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
-    manual.write("%PDF-1.4\n");
-    manual.close();
+    // The installation brings its manual; without it the user is told where it was looked for.
     item(w, "SelvanoPHandbuch1")->trigger();
     EXPECT_EQ(app.launcher.calls.last(), "file:" + home + "/svp_help.pdf");
+    ASSERT_TRUE(QFile::remove(home + "/svp_help.pdf"));
+    app.prompter.expectInform("Das Handbuch wurde nicht gefunden:\n" + home + "/svp_help.pdf");
+    item(w, "SelvanoPHandbuch1")->trigger();
 
     app.prompter.expectInform(
         "Das Support-Programm \"or_support\" wurde weder im Installationsordner noch im Suchpfad gefunden.");

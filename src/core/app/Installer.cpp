@@ -10,10 +10,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTextDocument>
 #include <QUuid>
 
 namespace orv::core {
@@ -147,6 +150,26 @@ QStringList Installer::electionStems()
     return stems;
 }
 
+QString Installer::writeManual(const QString& file) const
+{
+    if (QFileInfo::exists(file))
+        return {};
+    QFile source(QDir(m_templateDir).filePath(QStringLiteral("manual/handbuch.html")));
+    if (!source.open(QIODevice::ReadOnly))
+        return QStringLiteral("Das Handbuch fehlt in der Installationsvorlage.");
+    // The manual is kept as HTML in the template and printed to PDF here, so it always matches
+    // the program it comes with.
+    QTextDocument document;
+    document.setHtml(QString::fromUtf8(source.readAll()));
+    QPdfWriter writer(file);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    writer.setTitle(QStringLiteral("Orvanto (P) - Handbuch"));
+    document.print(&writer);
+    return QFileInfo(file).size() > 0 ? QString()
+                                      : QStringLiteral("Das Handbuch kann nicht geschrieben werden.");
+}
+
 QString Installer::createElectionDatabase(const QString& file) const
 {
     ScratchDb scratch(file);
@@ -245,6 +268,9 @@ QString Installer::create(const QString& home) const
         if (!QFileInfo::exists(to) && !QFile::copy(from, to))
             return failure(home, QStringLiteral("Die Datei %1 kann nicht kopiert werden.").arg(to));
     }
+
+    if (QString e = writeManual(dir.filePath(QStringLiteral("svp_help.pdf"))); !e.isEmpty())
+        return failure(home, e);
 
     QStringList electionDbs{dir.filePath(QStringLiteral("dat.s3db"))};
     for (const QString& stem : electionStems())

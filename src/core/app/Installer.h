@@ -25,6 +25,7 @@ public:
 
 private:
     QString createElectionDatabase(const QString& file) const;
+    QString writeManual(const QString& file) const;
     QString createMasterDatabase(const QString& file) const;
     QString m_templateDir;
 };
