@@ -8,8 +8,11 @@ namespace orv::ui::ScreenParts {
 void showPresence(QLabel* label, bool present)
 {
     label->setText(present ? QStringLiteral("Vorhanden !") : QStringLiteral("Muss noch erfasst werden !"));
-    label->setStyleSheet(present ? QStringLiteral("color: #1a7f37; font-weight: bold;")
-                                 : QStringLiteral("color: #c62828; font-weight: bold;"));
+    // Paler while the block is locked, so the line does not look usable then.
+    label->setStyleSheet(present ? QStringLiteral("QLabel { color: #1a7f37; font-weight: bold; }"
+                                                  "QLabel:disabled { color: #8cbf98; }")
+                                 : QStringLiteral("QLabel { color: #c62828; font-weight: bold; }"
+                                                  "QLabel:disabled { color: #e0a0a0; }"));
 }
 
 QLineEdit* shownField(QWidget* parent, const QString& name)
