@@ -1,5 +1,6 @@
 #include "core/app/DataModule.h"
 #include "core/app/EditPattern.h"
+#include "core/app/Scope.h"
 #include "support/TestApp.h"
 #include "support/WidgetProbe.h"
 #include "ui/elections/AuswahlWaDialog.h"
@@ -188,9 +189,11 @@ TEST(StammWahlbereichDialog, NumberOfANewAreaMustBeFreeAndOnlyChangingMayRenumbe
     const QString nr = prepare(app);
     const QString type = app.inst.addType({.wst_nr = nr, .md_nr = "1", .marked = true}).toString();
     app.inst.addArea({.wa_nr = type, .wk_nr = "3", .bez = "Mitte"});
+    app.inst.addArea({.wa_nr = type, .wk_nr = "9", .bez = "Ruhend", .aktiv = "N"});
     app.inst.addCandidate({.wa_nr = type, .wk_nr = "3"});
     app.start();
     ui::StammWahlbereichDialog screen(app.ctx);
+    screen.show();
     EXPECT_EQ(screen.windowTitle(), "Stammdaten - Wahlbereich(e)");
     EXPECT_EQ(test::enabledButtons(&screen), "neu aendern loeschen Beenden");
     EXPECT_EQ(text(screen, "wahlbereich_nr_text"), "3");
@@ -204,7 +207,7 @@ TEST(StammWahlbereichDialog, NumberOfANewAreaMustBeFreeAndOnlyChangingMayRenumbe
     app.prompter.expectInform("Wahlbereich-/Wahlkreis-Nr. ist bereits vergeben !");
     Q_EMIT child<QLineEdit>(screen, "wahlbereich_nr_text")->editingFinished();
     EXPECT_EQ(test::enabledButtons(&screen), "neu aendern loeschen Beenden");
-    EXPECT_EQ(child<QComboBox>(screen, "dbcb_2")->count(), 1);
+    EXPECT_EQ(child<QComboBox>(screen, "dbcb_2")->count(), 2) << "inactive areas are listed here";
 
     test::click(&screen, "aendern");
     EXPECT_FALSE(test::isEnabled(&screen, "wahlbereich_nr_text"));
@@ -213,6 +216,11 @@ TEST(StammWahlbereichDialog, NumberOfANewAreaMustBeFreeAndOnlyChangingMayRenumbe
     test::click(&screen, "Speichern");
     EXPECT_EQ(child<QComboBox>(screen, "dbcb_2")->currentText(), "7 - Mitte");
     EXPECT_EQ(app.inst.dm().bew().count("wk_nr = '7'"), 1);
+
+    // Once the screen is closed, the inactive area is missing from every other area list.
+    test::click(&screen, "Beenden");
+    const core::SqlScope areas = core::Scope::areas(app.session);
+    EXPECT_EQ(app.inst.dm().wahlbereich().count(areas.where, areas.binds), 1);
 }
 
 TEST(AuswahlWaDialog, TakesOverAuthorityDataOrAWholeType)
