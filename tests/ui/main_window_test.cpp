@@ -97,7 +97,7 @@ TEST(MainWindow, CompleteMenuWithNamesCaptionsAndUsability)
         bool enabled;
     };
     const Item items[] = {
-        {"WAHLBEARBEITEN2", "STAMMWAHL BEARBEITEN", false},
+        {"WAHLBEARBEITEN2", "STAMMWAHL BEARBEITEN", true},
         {"STAMMWAHLWECHSELN1", "STAMMWAHL WECHSELN", true},
         {"Wahlartwechseln1", "Aktive Wahlart wechseln", false},
         {"Userwechseln1", "Benutzer wechseln", false},
@@ -110,8 +110,8 @@ TEST(MainWindow, CompleteMenuWithNamesCaptionsAndUsability)
         {"Orte1", "Orte", false},
         {"Straen1", "Straßen", false},
         {"Programmeinstellungen1", "Programmeinstellungen", false},
-        {"Wahlarten2", "Wahlarten", false},
-        {"Wahlkreise", "Wahlkreise/Wahlbereiche", false},
+        {"Wahlarten2", "Wahlarten", true},
+        {"Wahlkreise", "Wahlkreise/Wahlbereiche", true},
         {"AngabenzumWahlvorschlag1", "Angaben zum Wahlvorschlag", false},
         {"Bewerber1", "Bewerber - Daten", false},
         {"Vertrauenspersonen2", "Vertrauenspersonen", false},

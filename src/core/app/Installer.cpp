@@ -2,6 +2,7 @@
 
 #include "core/app/Home.h"
 #include "core/data/Schema.h"
+#include "core/data/ScratchDb.h"
 #include "core/data/Sql.h"
 
 #include <QBuffer>
@@ -17,46 +18,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTextDocument>
-#include <QUuid>
 
 namespace orv::core {
 
 namespace {
-
-// A private connection to a new database file, removed again when it goes out of scope.
-class ScratchDb
-{
-public:
-    explicit ScratchDb(const QString& file)
-        : m_name(QStringLiteral("orv_install_") + QUuid::createUuid().toString(QUuid::Id128))
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        db.setDatabaseName(file);
-        if (!db.open()) {
-            m_error = db.lastError().text();
-            return;
-        }
-        // A new file that is only taken into use once complete needs no journal and no syncing
-        // after each statement; this makes creating an installation several times faster.
-        QSqlQuery pragma(db);
-        pragma.exec(QStringLiteral("PRAGMA synchronous = OFF"));
-        pragma.exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));
-    }
-    ~ScratchDb()
-    {
-        {
-            QSqlDatabase db = QSqlDatabase::database(m_name, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(m_name);
-    }
-    QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
-    const QString& error() const { return m_error; }
-
-private:
-    QString m_name;
-    QString m_error;
-};
 
 QString failure(const QString& path, const QString& reason)
 {
@@ -172,7 +137,7 @@ QString Installer::writeManual(const QString& file) const
 
 QString Installer::createElectionDatabase(const QString& file) const
 {
-    ScratchDb scratch(file);
+    ScratchDb scratch(file, ScratchDb::Use::NewFile);
     if (!scratch.error().isEmpty())
         return scratch.error();
     return createTables(scratch.db(), Schema::electionTables());
@@ -180,7 +145,7 @@ QString Installer::createElectionDatabase(const QString& file) const
 
 QString Installer::createMasterDatabase(const QString& file) const
 {
-    ScratchDb scratch(file);
+    ScratchDb scratch(file, ScratchDb::Use::NewFile);
     if (!scratch.error().isEmpty())
         return scratch.error();
     QSqlDatabase db = scratch.db();
@@ -284,7 +249,7 @@ QString Installer::create(const QString& home) const
         const QString file = dir.filePath(QStringLiteral("SV_UPDATES/%1.s3db").arg(t.name));
         if (QFileInfo::exists(file))
             continue;
-        ScratchDb scratch(file);
+        ScratchDb scratch(file, ScratchDb::Use::NewFile);
         QString e = scratch.error();
         if (e.isEmpty())
             e = createTables(scratch.db(), {t});

@@ -63,7 +63,11 @@ SqlScope types(const Session& s)
 
 SqlScope areas(const Session& s)
 {
-    return linked(s, s.links.wahlbereich);
+    SqlScope scope = linked(s, s.links.wahlbereich);
+    if (s.activeAreasOnly)
+        scope.where = scope.where.isEmpty() ? QStringLiteral("WK_AKTIV = 'J'")
+                                            : QStringLiteral("(%1) and WK_AKTIV = 'J'").arg(scope.where);
+    return scope;
 }
 
 SqlScope trustees(const Session& s)

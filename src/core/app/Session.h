@@ -76,6 +76,8 @@ public:
     QString currentWkNr;      // wahlbereich.WK_NR of the current area (within the current type)
     QVariant currentUserId;   // user rowid
     QVariant wahlartMdFilter; // MD_NR the election-type list is filtered on, null: not filtered
+    // Outside the area screen only active areas are offered; the area screen itself shows all.
+    bool activeAreasOnly = false;
 
     Links links;
     MenuVisibility menu = MenuRule::asDesigned();

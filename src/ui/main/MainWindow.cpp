@@ -8,6 +8,7 @@
 #include "core/platform/Environment.h"
 #include "core/platform/Launcher.h"
 #include "core/platform/Prompter.h"
+#include "ui/main/ElectionCommands.h"
 #include "ui/main/InfoDialog.h"
 #include "ui/main/MainMenu.h"
 #include "ui/main/StammwahlDialog.h"
@@ -122,6 +123,7 @@ MainWindow::MainWindow(AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
     if (QAction* check = menuBar()->findChild<QAction*>(QLatin1String(MainMenu::kCheckDatabase)))
         check->setVisible(false);
     addFoundationCommands();
+    addElectionCommands(*this, m_ctx);
     connect(&m_ctx.session, &core::Session::changed, this, &MainWindow::refresh);
     refresh();
 }

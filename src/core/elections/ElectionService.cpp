@@ -1,0 +1,95 @@
+#include "core/elections/ElectionService.h"
+
+#include "core/app/DataModule.h"
+#include "core/app/Paths.h"
+#include "core/app/Session.h"
+#include "core/data/ScratchDb.h"
+#include "core/elections/NominationCascade.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace orv::core {
+
+namespace {
+
+const QString kDatabaseFile = QStringLiteral("dat.s3db");
+
+} // namespace
+
+ElectionService::ElectionService(DataModule& dm, const Session& session) : m_dm(dm), m_session(session) {}
+
+std::vector<Row> ElectionService::elections() const
+{
+    return m_dm.wahlen().rows();
+}
+
+QVariant ElectionService::save(const QVariant& id, const ElectionValues::DateColumns& date, int kindItem)
+{
+    const auto& kinds = ElectionValues::kinds();
+    const bool hasKind = kindItem >= 0 && kindItem < static_cast<int>(kinds.size());
+    const QString caption = hasKind ? kinds[static_cast<std::size_t>(kindItem)].caption : QString();
+    const QString code = hasKind ? kinds[static_cast<std::size_t>(kindItem)].code : QString();
+    // The folders follow the state marked current, which is what the program works in.
+    const auto state = m_dm.bundesland().marked(QStringLiteral("kennz"));
+    const QStringList folders = ElectionValues::folders(
+        kindItem, state ? state->value(QStringLiteral("BL_NR")).toString() : QString());
+
+    Row values{{QStringLiteral("wahl_bez"), caption},
+               {QStringLiteral("wa_bez"), caption},
+               {QStringLiteral("wahl_auswahl"), caption + QStringLiteral(" - ") + date.wahldatum_dat},
+               {QStringLiteral("kz_land"), m_session.akt_land},
+               {QStringLiteral("wa_nr"), code},
+               {QStringLiteral("wahldatum"), date.wahldatum},
+               {QStringLiteral("wahldatum_dat"), date.wahldatum_dat},
+               {QStringLiteral("wahljahr"), date.wahljahr},
+               {QStringLiteral("wa_pfad_d"), folders[0]},
+               {QStringLiteral("wa_pfad_p"), folders[1]},
+               {QStringLiteral("wa_pfad_r"), folders[2]},
+               {QStringLiteral("wa_pfad_im"), folders[3]},
+               {QStringLiteral("wa_pfad_ex"), folders[4]},
+               {QStringLiteral("wa_aktiv"), QStringLiteral("J")}};
+    auto wahlen = m_dm.wahlen();
+    QVariant key = id;
+    if (key.isNull())
+        key = wahlen.insert(values);
+    else
+        wahlen.update(key, values);
+    // NR is the text copy of the key that election types refer to.
+    const QString nr = key.toString();
+    wahlen.update(key, {{QStringLiteral("NR"), nr}});
+
+    auto types = m_dm.wahlart();
+    for (const Row& type : types.rows(QStringLiteral("cast(WST_NR as text) = ?"), {nr}))
+        types.update(type.value(QStringLiteral("WA_NR")),
+                     {{QStringLiteral("wahljahr"), date.wahljahr},
+                      {QStringLiteral("wahldatum"), date.wahldatum},
+                      {QStringLiteral("wahldatum_dat"), date.wahldatum_dat}});
+    return key;
+}
+
+void ElectionService::remove(const QVariant& id)
+{
+    auto wahlen = m_dm.wahlen();
+    const auto election = wahlen.byKey(id);
+    if (!election)
+        return;
+    const QString nr = election->value(QStringLiteral("NR")).toString();
+    const QString stored = election->value(QStringLiteral("wa_pfad_d")).toString();
+    const QString ownFile = QDir(Paths::resolve(m_dm.home(), stored)).filePath(kDatabaseFile);
+    const QString openFile = QFileInfo(m_dm.datDb().databaseName()).canonicalFilePath();
+
+    // An election without folders keeps its types in whatever database was open when they were
+    // entered; an election with folders keeps them in its own database, which need not be open.
+    if (stored.isEmpty() || QFileInfo(ownFile).canonicalFilePath() == openFile) {
+        NominationCascade(m_dm.datDb()).deleteTypesOfElection(nr);
+    } else if (QFileInfo::exists(ownFile)) {
+        const ScratchDb own(ownFile);
+        if (!own.error().isEmpty())
+            throw DbException(own.error(), ownFile);
+        NominationCascade(own.db()).deleteTypesOfElection(nr);
+    }
+    wahlen.remove(id);
+}
+
+} // namespace orv::core

@@ -1,0 +1,67 @@
+#include "core/elections/NominationCascade.h"
+
+#include "core/data/Sql.h"
+
+namespace orv::core {
+
+NominationCascade::NominationCascade(QSqlDatabase db) : m_db(std::move(db)) {}
+
+void NominationCascade::deleteNominations(const QString& waNr, const QString& wkNr)
+{
+    const QVariantList binds{waNr, wkNr};
+    Sql::exec(m_db,
+              QStringLiteral("delete from bew where cast(wa_nr as text) = ? and cast(wk_nr as text) = ?"),
+              binds);
+    Sql::exec(m_db,
+              QStringLiteral("delete from vtp where cast(wa_nr as text) = ? and cast(wk_nr as text) = ?"),
+              binds);
+}
+
+void NominationCascade::deleteTypeRows(const QString& waNr)
+{
+    const QVariant direct = Sql::scalar(
+        m_db, QStringLiteral("select WAHLBEREICH from wahlart where cast(WA_NR as text) = ?"), {waNr});
+    const auto areas = Sql::rows(
+        m_db, QStringLiteral("select WK_NR from wahlbereich where cast(WA_NR as text) = ?"), {waNr});
+    for (const Row& area : areas)
+        deleteNominations(waNr, area.value(QStringLiteral("WK_NR")).toString());
+    if (direct.toString() == QLatin1String("N")) {
+        Sql::exec(m_db, QStringLiteral("delete from bew where cast(wa_nr as text) = ?"), {waNr});
+        Sql::exec(m_db, QStringLiteral("delete from vtp where cast(wa_nr as text) = ?"), {waNr});
+    }
+    Sql::exec(m_db, QStringLiteral("delete from wahlbereich where cast(WA_NR as text) = ?"), {waNr});
+    Sql::exec(m_db, QStringLiteral("delete from vers where cast(wa_nr as text) = ?"), {waNr});
+    Sql::exec(m_db, QStringLiteral("delete from wahlart where cast(WA_NR as text) = ?"), {waNr});
+}
+
+void NominationCascade::deleteType(const QVariant& waNr)
+{
+    Transaction tx(m_db);
+    deleteTypeRows(waNr.toString());
+    tx.commit();
+}
+
+void NominationCascade::deleteTypesOfElection(const QString& wstNr)
+{
+    Transaction tx(m_db);
+    const auto types =
+        Sql::rows(m_db, QStringLiteral("select WA_NR from wahlart where cast(WST_NR as text) = ?"), {wstNr});
+    for (const Row& type : types)
+        deleteTypeRows(type.value(QStringLiteral("WA_NR")).toString());
+    tx.commit();
+}
+
+void NominationCascade::deleteArea(const QVariant& areaKey)
+{
+    const auto area =
+        Sql::rows(m_db, QStringLiteral("select WA_NR, WK_NR from wahlbereich where NR = ?"), {areaKey});
+    if (area.empty())
+        return;
+    Transaction tx(m_db);
+    deleteNominations(area.front().value(QStringLiteral("WA_NR")).toString(),
+                      area.front().value(QStringLiteral("WK_NR")).toString());
+    Sql::exec(m_db, QStringLiteral("delete from wahlbereich where NR = ?"), {areaKey});
+    tx.commit();
+}
+
+} // namespace orv::core

@@ -1,0 +1,68 @@
+#include "ui/elections/AuswahlWaDialog.h"
+
+#include "core/app/Session.h"
+#include "core/data/DatabaseError.h"
+#include "core/elections/ElectionTypeService.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace orv::ui {
+
+AuswahlWaDialog::AuswahlWaDialog(AppContext& ctx, Purpose purpose, const QVariant& target, QWidget* parent)
+    : QDialog(parent), m_ctx(ctx), m_purpose(purpose)
+{
+    setObjectName(QStringLiteral("F_AUSWAHL_WA"));
+    setWindowTitle(QStringLiteral("Auswahl - Wahlart"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Wählen Sie bitte die gewünschte Wahlart aus:"), this));
+    m_list = new QComboBox(this);
+    m_list->setObjectName(QStringLiteral("dbcb_1"));
+    m_list->setMinimumContentsLength(36);
+    layout->addWidget(m_list);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto* next = new QPushButton(QStringLiteral("Weiter"), this);
+    next->setObjectName(QStringLiteral("Button1"));
+    next->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Abbrechen"), this);
+    cancel->setObjectName(QStringLiteral("Button2"));
+    buttons->addWidget(next);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    connect(next, &QPushButton::clicked, this, &AuswahlWaDialog::proceed);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    core::guarded(m_ctx.prompter, [&] {
+        const core::ElectionTypeService service(m_ctx.dm, m_ctx.session, m_ctx.prompter);
+        for (const core::Row& type : service.types())
+            m_list->addItem(type.value(QStringLiteral("wahlart_ausw")).toString(),
+                            type.value(QStringLiteral("WA_NR")));
+    });
+    const int index = m_list->findData(target);
+    if (index >= 0)
+        m_list->setCurrentIndex(index);
+    // Where the caller's list stood, to return to it.
+    m_ctx.session.recno_wahlart = index;
+    next->setEnabled(m_list->count() > 0);
+}
+
+void AuswahlWaDialog::proceed()
+{
+    const QVariant chosen = m_list->currentData();
+    core::guarded(m_ctx.prompter, [&] {
+        core::ElectionTypeService service(m_ctx.dm, m_ctx.session, m_ctx.prompter);
+        if (m_purpose == Purpose::AuthorityData) {
+            if (const auto type = service.type(chosen))
+                m_authority = core::ElectionTypeService::authorityValues(*type);
+        } else {
+            m_newType = service.copyType(chosen);
+        }
+        accept();
+    });
+}
+
+} // namespace orv::ui

@@ -1,0 +1,37 @@
+#include "ui/elections/ScreenParts.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace orv::ui::ScreenParts {
+
+void showPresence(QLabel* label, bool present)
+{
+    label->setText(present ? QStringLiteral("Vorhanden !") : QStringLiteral("Muss noch erfasst werden !"));
+    // Paler while the block is locked, so the line does not look usable then.
+    label->setStyleSheet(present ? QStringLiteral("QLabel { color: #1a7f37; font-weight: bold; }"
+                                                  "QLabel:disabled { color: #8cbf98; }")
+                                 : QStringLiteral("QLabel { color: #c62828; font-weight: bold; }"
+                                                  "QLabel:disabled { color: #e0a0a0; }"));
+}
+
+QLineEdit* shownField(QWidget* parent, const QString& name)
+{
+    auto* edit = inputField(parent, name);
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::NoFocus);
+    // A read-only field in the window's colour, so nobody tries to type into it.
+    edit->setStyleSheet(QStringLiteral("QLineEdit { background: palette(window); color: palette(text); }"));
+    return edit;
+}
+
+QLineEdit* inputField(QWidget* parent, const QString& name, int maxLength)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
+    return edit;
+}
+
+} // namespace orv::ui::ScreenParts

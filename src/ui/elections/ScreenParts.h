@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace orv::ui::ScreenParts {
+
+// A status line of the election screens: "Vorhanden !" in green or "Muss noch erfasst werden !"
+// in red.
+void showPresence(QLabel* label, bool present);
+// A field that shows a stored value and is never typed into, and looks so.
+QLineEdit* shownField(QWidget* parent, const QString& name);
+// An input field named after the column it edits.
+QLineEdit* inputField(QWidget* parent, const QString& name, int maxLength = 0);
+
+} // namespace orv::ui::ScreenParts

@@ -1,0 +1,40 @@
+#include "ui/main/ElectionCommands.h"
+
+#include "core/app/DataModule.h"
+#include "core/app/Session.h"
+#include "core/app/StateRules.h"
+#include "core/platform/Prompter.h"
+#include "ui/elections/StammWahlartDialog.h"
+#include "ui/elections/StammWahlbereichDialog.h"
+#include "ui/elections/StammWahlenDialog.h"
+#include "ui/main/MainWindow.h"
+
+namespace orv::ui {
+
+void addElectionCommands(MainWindow& window, AppContext& ctx)
+{
+    window.setCommand(QStringLiteral("WAHLBEARBEITEN2"), [&window, &ctx] {
+        StammWahlenDialog screen(ctx, &window);
+        screen.exec();
+        // The current election's list text may have changed with its date or kind.
+        core::StateRules(ctx.dm, ctx.session, ctx.prompter).refreshStatusLine1();
+        ctx.session.notifyChanged();
+    });
+    window.setCommand(QStringLiteral("Wahlarten2"), [&window, &ctx] {
+        if (ctx.dm.mandant().count() == 0 || ctx.dm.stamm().count() == 0) {
+            ctx.prompter.inform(QStringLiteral("Anlage von Wahlarten nicht möglich!\n"
+                                               "Erfassen Sie zunächst einen Wahlvorschlagsträger sowie eine "
+                                               "Parteiorganisation an!"));
+            return;
+        }
+        StammWahlartDialog screen(ctx, &window);
+        screen.exec();
+    });
+    window.setCommand(QStringLiteral("Wahlkreise"), [&window, &ctx] {
+        ctx.session.aufruf.clear();
+        StammWahlbereichDialog screen(ctx, &window);
+        screen.exec();
+    });
+}
+
+} // namespace orv::ui

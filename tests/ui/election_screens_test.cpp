@@ -1,0 +1,268 @@
+#include "core/app/DataModule.h"
+#include "core/app/EditPattern.h"
+#include "core/app/Scope.h"
+#include "support/TestApp.h"
+#include "support/WidgetProbe.h"
+#include "ui/elections/AuswahlWaDialog.h"
+#include "ui/elections/StammWahlartDialog.h"
+#include "ui/elections/StammWahlbereichDialog.h"
+#include "ui/elections/StammWahlenDialog.h"
+#include "ui/main/MainWindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+using namespace orv;
+
+namespace {
+
+const QString kMissing = QStringLiteral("Muss noch erfasst werden !");
+
+// A started program in `state` with party, organisation and a marked municipal election.
+QString prepare(test::TestApp& app, const QString& state = "1")
+{
+    app.inst.addParty("Bürgerpartei");
+    app.inst.addUser("Erika Muster");
+    app.inst.addOrganisation("Ortsverein", "Nord", true);
+    app.inst.markState(state);
+    const QString nr = app.inst.addElection(
+        {.kz_land = state, .stem = state == "3" ? "BB\\KW\\0" : "NDS\\KW\\0", .marked = true});
+    return nr;
+}
+
+template <typename W>
+W* child(QWidget& screen, const QString& name)
+{
+    auto* w = screen.findChild<W*>(name);
+    EXPECT_NE(w, nullptr) << name.toStdString();
+    return w;
+}
+
+QString text(QWidget& screen, const QString& name)
+{
+    if (auto* edit = screen.findChild<QLineEdit*>(name))
+        return edit->text();
+    return child<QLabel>(screen, name)->text();
+}
+
+} // namespace
+
+TEST(StammWahlenDialog, EnablingFollowsTheStateOfTheList)
+{
+    test::TestApp app;
+    app.start();
+    ui::StammWahlenDialog empty(app.ctx);
+    EXPECT_EQ(test::enabledButtons(&empty), "neu Beenden");
+    EXPECT_FALSE(test::isEnabled(&empty, "p_1"));
+    EXPECT_FALSE(test::isEnabled(&empty, "p_2"));
+
+    test::click(&empty, "neu");
+    EXPECT_EQ(test::enabledButtons(&empty), "Speichern Abbrechen");
+    EXPECT_FALSE(test::isEnabled(&empty, "p_1"));
+    EXPECT_TRUE(test::isEnabled(&empty, "p_2"));
+    EXPECT_TRUE(test::isEnabled(&empty, "p_3"));
+    test::click(&empty, "Abbrechen");
+    EXPECT_EQ(test::enabledButtons(&empty), "neu Beenden");
+}
+
+TEST(StammWahlenDialog, ChoosingADateFillsTheThreeFieldsAndSavingListsTheElection)
+{
+    test::TestApp app;
+    prepare(app);
+    app.start();
+    ui::StammWahlenDialog screen(app.ctx);
+    EXPECT_EQ(screen.windowTitle(), "STAMMWAHLEN - GRUNDDATEN");
+    EXPECT_EQ(test::enabledButtons(&screen), "neu aendern loeschen Beenden");
+    EXPECT_TRUE(child<QRadioButton>(screen, "rg_1_0")->isChecked()) << "the stored kind is shown";
+
+    test::click(&screen, "neu");
+    child<QRadioButton>(screen, "rg_1_1")->setChecked(true);
+    child<QDateEdit>(screen, "date_1")->setDate(QDate(2023, 10, 8));
+    EXPECT_EQ(text(screen, "DBEdit1"), "8. Oktober 2023");
+    EXPECT_EQ(text(screen, "datum_text"), "08.10.23");
+    EXPECT_EQ(text(screen, "DBEdit6"), "2023");
+    test::click(&screen, "Speichern");
+
+    auto* list = child<QComboBox>(screen, "dbcb_1");
+    EXPECT_EQ(list->count(), 2);
+    EXPECT_EQ(list->currentText(), "LANDTAGSWAHL - 08.10.23");
+    EXPECT_EQ(test::enabledButtons(&screen), "neu aendern loeschen Beenden");
+    EXPECT_TRUE(child<QRadioButton>(screen, "rg_1_1")->isChecked());
+}
+
+TEST(StammWahlenDialog, DeletingAsksFirstAndClosingDuringAnEntryAsksBeforeItIsLost)
+{
+    test::TestApp app;
+    prepare(app);
+    app.start();
+    ui::StammWahlenDialog screen(app.ctx);
+    screen.show();
+
+    app.prompter.expectWarn("Datensatz wirklich löschen ?", false);
+    test::click(&screen, "loeschen");
+    EXPECT_EQ(app.inst.dm().wahlen().count(), 1);
+
+    test::click(&screen, "aendern");
+    app.prompter.expectWarn(core::EditTexts::discardQuestion, false);
+    screen.close();
+    EXPECT_TRUE(screen.isVisible());
+    EXPECT_EQ(test::enabledButtons(&screen), "Speichern Abbrechen");
+
+    app.prompter.expectWarn(core::EditTexts::discardQuestion, true);
+    screen.close();
+    EXPECT_FALSE(screen.isVisible());
+}
+
+TEST(StammWahlartDialog, ShowsTheTypeAndSavesADirectElectionWithoutAskingForAreas)
+{
+    test::TestApp app;
+    const QString nr = prepare(app);
+    app.inst.addType({.wst_nr = nr, .md_nr = "1", .bez = "Ratswahl", .marked = true});
+    app.start();
+    ui::StammWahlartDialog screen(app.ctx);
+    EXPECT_EQ(screen.windowTitle(), "Stammdaten - Wahlart(en)");
+    EXPECT_EQ(test::enabledButtons(&screen), "neu aendern loeschen import Beenden");
+    EXPECT_EQ(text(screen, "lb_amt"), "Art der Vertretung:");
+    EXPECT_EQ(text(screen, "lb_status_wbz"), kMissing);
+    EXPECT_EQ(text(screen, "StatusBar1Panel"), "Ortsverein Nord - Ratswahl/Gemeinde Musterstadt");
+    EXPECT_FALSE(child<QWidget>(screen, "ags_waehlen")->isVisibleTo(&screen));
+
+    test::click(&screen, "neu");
+    EXPECT_EQ(test::enabledButtons(&screen), "Speichern Abbrechen");
+    EXPECT_FALSE(test::isEnabled(&screen, "dbcb_1"));
+    EXPECT_TRUE(test::isEnabled(&screen, "import_beh_dat"));
+    EXPECT_EQ(text(screen, "wahldatum_dat"), "05.03.23");
+    child<QLineEdit>(screen, "WAHLART_BEZ")->setText("Bürgermeisterwahl");
+    child<QLineEdit>(screen, "WAHLGEB_BEZ")->setText("Musterstadt");
+    child<QCheckBox>(screen, "cb_1")->setChecked(true);
+    EXPECT_EQ(text(screen, "lb_amt"), "Amtsbezeichnung:");
+    test::click(&screen, "Speichern");
+
+    EXPECT_EQ(child<QComboBox>(screen, "dbcb_1")->currentText(), "Bürgermeisterwahl - Musterstadt");
+    EXPECT_EQ(test::enabledButtons(&screen), "neu aendern loeschen import Beenden");
+    EXPECT_FALSE(child<QWidget>(screen, "wahlbereiche_erfassen")->isVisibleTo(&screen));
+}
+
+TEST(StammWahlartDialog, ClosingWithASingleTypeMarksItAndShowsItInTheStatusLine)
+{
+    test::TestApp app;
+    const QString nr = prepare(app);
+    app.start();
+    {
+        ui::StammWahlartDialog screen(app.ctx);
+        EXPECT_EQ(test::enabledButtons(&screen), "neu Beenden");
+        test::click(&screen, "neu");
+        child<QLineEdit>(screen, "WAHLART_BEZ")->setText("Ratswahl");
+        child<QLineEdit>(screen, "WAHLGEB_BEZ")->setText("Musterstadt");
+        app.prompter.expectWarn("Für diese Wahlart ist noch kein Wahlbereich definiert!\n"
+                                "Möchten Sie jetzt einen Wahlbereich anlegen ? ",
+                                false);
+        test::click(&screen, "Speichern");
+        test::click(&screen, "Beenden");
+    }
+    EXPECT_EQ(app.inst.dm().wahlart().count("wa_kennz = 'X' and WST_NR = ?", {nr}), 1);
+    EXPECT_EQ(app.session.statusLine2, "Ortsverein - Ratswahl/Musterstadt");
+    EXPECT_EQ(app.session.akt_wahlbereich, "J");
+}
+
+TEST(StammWahlbereichDialog, WithoutATypeOnlyBeendenIsUsable)
+{
+    test::TestApp app;
+    prepare(app, "3");
+    app.start();
+    app.prompter.expectInform("Keine Wahlart mit Wahlbereichs-/Wahlkreiseinteilung definiert!");
+    ui::StammWahlbereichDialog screen(app.ctx);
+    EXPECT_EQ(test::enabledButtons(&screen), "Beenden");
+    EXPECT_EQ(screen.windowTitle(), "Stammdaten - Wahlkreis(e)");
+}
+
+TEST(StammWahlbereichDialog, NumberOfANewAreaMustBeFreeAndOnlyChangingMayRenumber)
+{
+    test::TestApp app;
+    const QString nr = prepare(app);
+    const QString type = app.inst.addType({.wst_nr = nr, .md_nr = "1", .marked = true}).toString();
+    app.inst.addArea({.wa_nr = type, .wk_nr = "3", .bez = "Mitte"});
+    app.inst.addArea({.wa_nr = type, .wk_nr = "9", .bez = "Ruhend", .aktiv = "N"});
+    app.inst.addCandidate({.wa_nr = type, .wk_nr = "3"});
+    app.start();
+    ui::StammWahlbereichDialog screen(app.ctx);
+    screen.show();
+    EXPECT_EQ(screen.windowTitle(), "Stammdaten - Wahlbereich(e)");
+    EXPECT_EQ(test::enabledButtons(&screen), "neu aendern loeschen Beenden");
+    EXPECT_EQ(text(screen, "wahlbereich_nr_text"), "3");
+    EXPECT_EQ(text(screen, "lb_status_bew"), "Vorhanden !");
+    EXPECT_EQ(text(screen, "lb_status_vtp"), kMissing);
+
+    test::click(&screen, "neu");
+    EXPECT_TRUE(test::isEnabled(&screen, "wahlbereich_nr_text"));
+    EXPECT_FALSE(test::isEnabled(&screen, "nr_aendern"));
+    child<QLineEdit>(screen, "wahlbereich_nr_text")->setText("3");
+    app.prompter.expectInform("Wahlbereich-/Wahlkreis-Nr. ist bereits vergeben !");
+    Q_EMIT child<QLineEdit>(screen, "wahlbereich_nr_text")->editingFinished();
+    EXPECT_EQ(test::enabledButtons(&screen), "neu aendern loeschen Beenden");
+    EXPECT_EQ(child<QComboBox>(screen, "dbcb_2")->count(), 2) << "inactive areas are listed here";
+
+    test::click(&screen, "aendern");
+    EXPECT_FALSE(test::isEnabled(&screen, "wahlbereich_nr_text"));
+    test::click(&screen, "nr_aendern");
+    child<QLineEdit>(screen, "wbz_nr_neu")->setText("7");
+    test::click(&screen, "Speichern");
+    EXPECT_EQ(child<QComboBox>(screen, "dbcb_2")->currentText(), "7 - Mitte");
+    EXPECT_EQ(app.inst.dm().bew().count("wk_nr = '7'"), 1);
+
+    // Once the screen is closed, the inactive area is missing from every other area list.
+    test::click(&screen, "Beenden");
+    const core::SqlScope areas = core::Scope::areas(app.session);
+    EXPECT_EQ(app.inst.dm().wahlbereich().count(areas.where, areas.binds), 1);
+}
+
+TEST(AuswahlWaDialog, TakesOverAuthorityDataOrAWholeType)
+{
+    test::TestApp app;
+    const QString nr = prepare(app);
+    const QVariant source = app.inst.addType({.wst_nr = nr, .md_nr = "1", .bez = "Kreiswahl"});
+    const QVariant target = app.inst.addType({.wst_nr = nr, .md_nr = "1", .bez = "Ratswahl"});
+    core::Sql::exec(app.inst.dm().datDb(), "update wahlart set BEH_ORT = 'Hannover' where WA_NR = ?",
+                    {source});
+    app.start();
+
+    ui::AuswahlWaDialog authority(app.ctx, ui::AuswahlWaDialog::Purpose::AuthorityData, target);
+    EXPECT_EQ(authority.windowTitle(), "Auswahl - Wahlart");
+    auto* list = child<QComboBox>(authority, "dbcb_1");
+    EXPECT_EQ(list->currentData(), target) << "the edited type is preselected";
+    EXPECT_EQ(app.session.recno_wahlart, 1);
+    list->setCurrentIndex(list->findData(source));
+    test::click(&authority, "Button1");
+    EXPECT_EQ(authority.result(), QDialog::Accepted);
+    EXPECT_EQ(authority.authority().value("BEH_ORT").toString(), "Hannover");
+    EXPECT_EQ(authority.authority().size(), 16);
+
+    ui::AuswahlWaDialog whole(app.ctx, ui::AuswahlWaDialog::Purpose::WholeType, source);
+    test::click(&whole, "Button1");
+    const auto copy = app.inst.dm().wahlart().byKey(whole.newType());
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->value("WAHLART_BEZ").toString(), "Kreiswahl");
+    EXPECT_EQ(copy->value("BEH_ORT").toString(), "Hannover");
+}
+
+TEST(ElectionCommands, ElectionTypesNeedAPartyAndAnOrganisation)
+{
+    test::TestApp app;
+    app.start();
+    ui::MainWindow window(app.ctx);
+    QAction* item = window.menuBar()->findChild<QAction*>("Wahlarten2");
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    app.prompter.expectInform(
+        "Anlage von Wahlarten nicht möglich!\n"
+        "Erfassen Sie zunächst einen Wahlvorschlagsträger sowie eine Parteiorganisation an!");
+    item->trigger();
+    EXPECT_TRUE(app.prompter.allAnswered());
+}
