@@ -1,6 +1,7 @@
 #include "ui/main/ElectionCommands.h"
 
 #include "core/app/DataModule.h"
+#include "core/app/FirstRunChecks.h"
 #include "core/app/Session.h"
 #include "core/app/StateRules.h"
 #include "core/platform/Prompter.h"
@@ -21,10 +22,8 @@ void addElectionCommands(MainWindow& window, AppContext& ctx)
         ctx.session.notifyChanged();
     });
     window.setCommand(QStringLiteral("Wahlarten2"), [&window, &ctx] {
-        if (ctx.dm.mandant().count() == 0 || ctx.dm.stamm().count() == 0) {
-            ctx.prompter.inform(QStringLiteral("Anlage von Wahlarten nicht möglich!\n"
-                                               "Erfassen Sie zunächst einen Wahlvorschlagsträger sowie eine "
-                                               "Parteiorganisation an!"));
+        if (!core::FirstRunChecks(ctx.dm, ctx.session, ctx.prompter).typesPossible()) {
+            ctx.prompter.inform(core::FirstRunChecks::typesImpossibleMessage());
             return;
         }
         StammWahlartDialog screen(ctx, &window);
