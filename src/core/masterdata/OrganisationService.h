@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/data/Sql.h"
+
+#include <optional>
+#include <vector>
+
+namespace orv::core {
+
+class DataModule;
+class Session;
+
+// The party's local organisations (table mandant): list, save with the derived columns, and the
+// deletion of an organisation with its election data of the current election.
+class OrganisationService
+{
+public:
+    struct Choice
+    {
+        QVariant md_nr;
+        QString auswahl;
+    };
+
+    OrganisationService(const DataModule& dm, const Session& session);
+
+    // The list, sorted by its text as German readers expect.
+    std::vector<Choice> choices() const;
+    // Keys in stored order, which is what a position in the table refers to.
+    QVariantList keysInStoredOrder() const;
+    std::optional<Row> row(const QVariant& md_nr) const;
+
+    // md_nr_txt, AUSWAHL and AGS_REGIONAL from the row's own values.
+    static void derive(Row& values);
+    // Saves a new row (null key) or changes one; returns its key.
+    QVariant save(const QVariant& md_nr, Row values) const;
+
+    // Deletes the organisation. First, for each of its election types of the current election:
+    // the type's areas that belong to the organisation, the type's trustees and assembly rows,
+    // the organisation's candidates, and the type itself; then the organisation row.
+    void remove(const QVariant& md_nr) const;
+
+private:
+    const DataModule& m_dm;
+    const Session& m_session;
+};
+
+} // namespace orv::core
