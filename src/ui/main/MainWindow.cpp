@@ -11,6 +11,7 @@
 #include "ui/main/ElectionCommands.h"
 #include "ui/main/InfoDialog.h"
 #include "ui/main/MainMenu.h"
+#include "ui/main/MasterDataCommands.h"
 #include "ui/main/StammwahlDialog.h"
 
 #include <QApplication>
@@ -126,6 +127,7 @@ MainWindow::MainWindow(AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
     addElectionCommands(*this, m_ctx);
     connect(&m_ctx.session, &core::Session::changed, this, &MainWindow::refresh);
     refresh();
+    addMasterDataCommands(*this, m_ctx);
 }
 
 void MainWindow::setCommand(const QString& itemName, std::function<void()> command)

@@ -1,0 +1,65 @@
+#include "ui/masterdata/AuswahlUserDialog.h"
+
+#include "core/app/Session.h"
+#include "core/app/UserService.h"
+#include "core/data/DatabaseError.h"
+#include "core/platform/Prompter.h"
+
+#include <QCollator>
+#include <QComboBox>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace orv::ui {
+
+AuswahlUserDialog::AuswahlUserDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx)
+{
+    setObjectName(QStringLiteral("F_Auswahl_User"));
+    setWindowTitle(QStringLiteral("Auswahl - Benutzer"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 16);
+    auto* caption = new QLabel(QStringLiteral("Wählen Sie bitte den gewünschten Benutzer aus:"), this);
+    caption->setObjectName(QStringLiteral("Label1"));
+    layout->addWidget(caption);
+    m_list = new QComboBox(this);
+    m_list->setObjectName(QStringLiteral("dbcb_1"));
+    m_list->setMinimumWidth(320);
+    layout->addWidget(m_list);
+    if (m_ctx.session.farb_modus == QLatin1String("J"))
+        m_list->setStyleSheet(QStringLiteral("QComboBox { background: #a6caf0; }"));
+
+    core::guarded(m_ctx.prompter, [this] {
+        const core::UserService users(m_ctx.dm, m_ctx.session);
+        auto list = users.choices();
+        if (list.empty()) {
+            m_ctx.prompter.inform(QStringLiteral("Keine Datensätze zur Auswahl vorhanden!"));
+            return;
+        }
+        QCollator collator{QLocale(QLocale::German, QLocale::Germany)};
+        std::stable_sort(list.begin(), list.end(), [&](const auto& a, const auto& b) {
+            return collator.compare(a.user_name, b.user_name) < 0;
+        });
+        for (const auto& choice : list)
+            m_list->addItem(choice.user_name, choice.id);
+        // The program stands on the first user until someone else was chosen.
+        const int current = m_list->findData(m_ctx.session.currentUserId);
+        m_list->setCurrentIndex(current >= 0 ? current : m_list->findData(users.choices().front().id));
+    });
+
+    // Choosing a name is the whole dialog.
+    connect(m_list, &QComboBox::activated, this, [this](int index) {
+        core::UserService(m_ctx.dm, m_ctx.session).choose(m_list->itemData(index));
+        accept();
+    });
+}
+
+void AuswahlUserDialog::done(int result)
+{
+    core::guarded(m_ctx.prompter, [this] {
+        core::UserService(m_ctx.dm, m_ctx.session).refreshStatusLineAfterChoice(m_ctx.prompter);
+    });
+    QDialog::done(result);
+}
+
+} // namespace orv::ui
