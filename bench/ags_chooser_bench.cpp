@@ -1,0 +1,113 @@
+// Fill times of the municipality-key chooser's lists over the whole shipped directory: the
+// district list (opening for the program settings, which shows that level only), the
+// association list (every district chosen in turn) and the member list (every association of
+// every district chosen in turn). Prints mean and maximum per list in milliseconds.
+
+#include "core/app/DataModule.h"
+#include "core/app/Installer.h"
+#include "core/app/Session.h"
+#include "core/elections/AgsDirectory.h"
+#include "core/platform/Prompter.h"
+#include "core/platform/SystemPlatform.h"
+#include "ui/masterdata/AuswahlAgsDialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+class SilentPrompter : public orv::core::Prompter
+{
+public:
+    void inform(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+    bool warn(const QString&) override { return false; }
+    bool confirm(const QString&) override { return false; }
+};
+
+struct Figures
+{
+    std::vector<double> ms;
+    void add(const QElapsedTimer& t) { ms.push_back(double(t.nsecsElapsed()) / 1e6); }
+    QString text() const
+    {
+        double sum = 0;
+        for (double v : ms)
+            sum += v;
+        return QStringLiteral("%1 fills, mean %2 ms, max %3 ms")
+            .arg(ms.size())
+            .arg(ms.empty() ? 0.0 : sum / double(ms.size()), 0, 'f', 2)
+            .arg(ms.empty() ? 0.0 : *std::max_element(ms.begin(), ms.end()), 0, 'f', 2);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const orv::core::Installer installer(
+        orv::core::Installer::findTemplateDir(QApplication::applicationDirPath()));
+    if (const QString error = installer.create(home); !error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    orv::core::DataModule dm(home);
+    if (const QString error = dm.openAll(); !error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    orv::core::Session session;
+    SilentPrompter prompter;
+    orv::core::SystemLauncher launcher;
+    orv::core::SystemMailClient mail;
+    orv::core::SystemClock clock;
+    orv::core::SystemEnvironment env;
+    orv::ui::AppContext ctx{dm, session, prompter, launcher, mail, clock, env};
+
+    QTextStream out(stdout);
+    out << "ags_list rows: " << dm.agsList().count() << "\n";
+    for (const char* land : {"1", "2", "3"}) {
+        session.akt_land = QLatin1String(land);
+        Figures districts;
+        Figures associations;
+        Figures members;
+        for (int i = 0; i < 5; ++i) {
+            QElapsedTimer t;
+            t.start();
+            orv::ui::AuswahlAgsDialog settings(ctx, QStringLiteral("stamm_prog"));
+            districts.add(t);
+        }
+        orv::ui::AuswahlAgsDialog organisation(ctx, QStringLiteral("stamm_mandant"));
+        const int districtCount = organisation.findChild<QComboBox*>(QStringLiteral("cb_landkreis"))->count();
+        for (int d = 0; d < districtCount; ++d) {
+            QElapsedTimer t;
+            t.start();
+            organisation.chooseDistrict(d);
+            associations.add(t);
+        }
+        orv::ui::AuswahlAgsDialog type(ctx, QStringLiteral("stamm_wahlart"));
+        auto* associationList = type.findChild<QComboBox*>(QStringLiteral("cb_gemeindeverband"));
+        for (int d = 0; d < districtCount; ++d) {
+            type.chooseDistrict(d);
+            for (int a = 0; a < associationList->count(); ++a) {
+                QElapsedTimer t;
+                t.start();
+                type.chooseAssociation(a);
+                members.add(t);
+            }
+        }
+        out << "akt_land " << land << " (" << orv::core::AgsDirectory::landPart(session.akt_land) << ")\n"
+            << "  district list (opening):      " << districts.text() << "\n"
+            << "  association list (per district): " << associations.text() << "\n"
+            << "  member list (per association):   " << members.text() << "\n";
+    }
+    return 0;
+}
