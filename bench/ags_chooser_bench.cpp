@@ -1,7 +1,9 @@
 // Fill times of the municipality-key chooser's lists over the whole shipped directory: the
 // district list (opening for the program settings, which shows that level only), the
 // association list (every district chosen in turn) and the member list (every association of
-// every district chosen in turn). Prints mean and maximum per list in milliseconds.
+// every district chosen in turn). Prints mean and maximum per list in milliseconds. The district
+// list is filled while the dialog is built, so its figure includes building the dialog; the very
+// first dialog of the process (fonts, styles, collator) is timed on its own as the cold start.
 
 #include "core/app/DataModule.h"
 #include "core/app/Installer.h"
@@ -74,6 +76,14 @@ int main(int argc, char** argv)
 
     QTextStream out(stdout);
     out << "ags_list rows: " << dm.agsList().count() << "\n";
+    {
+        session.akt_land = QStringLiteral("1");
+        QElapsedTimer t;
+        t.start();
+        orv::ui::AuswahlAgsDialog cold(ctx, QStringLiteral("stamm_wahlart"));
+        out << "cold start (first dialog of the process, all three lists): "
+            << QString::number(double(t.nsecsElapsed()) / 1e6, 'f', 2) << " ms\n";
+    }
     for (const char* land : {"1", "2", "3"}) {
         session.akt_land = QLatin1String(land);
         Figures districts;
@@ -105,7 +115,7 @@ int main(int argc, char** argv)
             }
         }
         out << "akt_land " << land << " (" << orv::core::AgsDirectory::landPart(session.akt_land) << ")\n"
-            << "  district list (opening):      " << districts.text() << "\n"
+            << "  district list (with building the dialog): " << districts.text() << "\n"
             << "  association list (per district): " << associations.text() << "\n"
             << "  member list (per association):   " << members.text() << "\n";
     }
