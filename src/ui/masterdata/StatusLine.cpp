@@ -9,6 +9,9 @@ StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent), m_panel(new QLabel
     setObjectName(QStringLiteral("StatusBar1"));
     setSizeGripEnabled(false);
     m_panel->setObjectName(QStringLiteral("StatusBar1Panel"));
+    // Without room above the text the dots of a capital umlaut are cut off.
+    m_panel->setContentsMargins(4, 2, 4, 2);
+    setMinimumHeight(m_panel->fontMetrics().height() + 10);
     addWidget(m_panel, 1);
 }
 
