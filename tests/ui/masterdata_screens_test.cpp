@@ -357,3 +357,15 @@ TEST(AuswahlGemeindeWaDialog, DoubleClickSwitchesTypeAndMainWindowShowsIt)
                              "wa_kennz = 'X' and WA_NR = ?", {mayor}),
               1);
 }
+
+TEST(MasterDataCommands, ElectionTypeSwitchFromTheMenuChecksFirst)
+{
+    test::TestApp app;
+    app.inst.addParty("Bürgerpartei");
+    app.start();
+    ui::MainWindow w(app.ctx);
+    app.prompter.expectInform("Es wurde noch keine Organisation erfasst!");
+    w.menuBar()->findChild<QAction*>("Wahlartwechseln1")->trigger();
+    EXPECT_TRUE(app.prompter.allAnswered());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no chooser was opened";
+}
