@@ -4,13 +4,17 @@
 #include "core/app/Session.h"
 #include "core/app/Startup.h"
 #include "core/app/StartupHooks.h"
+#include "core/data/DatabaseError.h"
 #include "core/platform/SystemPlatform.h"
+#include "ui/app/AssistantScreens.h"
+#include "ui/app/QtFirstRunAssistant.h"
 #include "ui/common/AppContext.h"
 #include "ui/common/QtPrompter.h"
 #include "ui/main/MainWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -18,13 +22,20 @@ using namespace orv;
 
 namespace {
 
-// The first-run assistant arrives with the master-data screens; until then nothing is shown at
-// the points where start-up asks for it.
-class NoFirstRunAssistant : public core::FirstRunAssistant
+// A new installation serves one state; the user says which before anything else.
+void chooseState(core::DataModule& dm)
 {
-public:
-    void show() override {}
-};
+    const QStringList states{QStringLiteral("Niedersachsen"), QStringLiteral("Sachsen-Anhalt"),
+                             QStringLiteral("Brandenburg")};
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(
+        nullptr, QStringLiteral("Neue Installation"),
+        QStringLiteral("Für welches Bundesland richten Sie Orvanto (P) ein?"), states, 0, false, &ok);
+    if (!ok)
+        return;
+    if (const auto row = dm.bundesland().first(QStringLiteral("BUNDESLAND = ?"), {chosen}))
+        dm.bundesland().setMark(QStringLiteral("kennz"), row->value(QStringLiteral("rowid")));
+}
 
 // The update screen arrives with the update check; until then the reminder says so plainly.
 class UpdateScreenNotYetAvailable : public core::UpdateScreen
@@ -63,7 +74,8 @@ int main(int argc, char** argv)
     core::SystemEnvironment env;
     const QString home =
         core::Home::resolve(parser.value(homeOption), env, QApplication::applicationDirPath());
-    if (!core::Home::isInstallation(home)) {
+    const bool fresh = !core::Home::isInstallation(home);
+    if (fresh) {
         const core::Installer installer(core::Installer::findTemplateDir(QApplication::applicationDirPath()));
         if (const QString error = installer.create(home); !error.isEmpty()) {
             QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), error);
@@ -79,7 +91,9 @@ int main(int argc, char** argv)
     core::SystemClock clock;
     ui::AppContext ctx{dm, session, prompter, launcher, mail, clock, env};
 
-    NoFirstRunAssistant assistant;
+    if (fresh && dm.openAll().isEmpty())
+        core::guarded(prompter, [&] { chooseState(dm); });
+    ui::QtFirstRunAssistant assistant(ctx, ui::assistantOpeners(ctx, nullptr));
     if (const QString error = core::Startup(dm, session, prompter, assistant, env).run(); !error.isEmpty()) {
         QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), error);
         return 1;

@@ -7,6 +7,7 @@
 #include "ui/elections/AuswahlWaDialog.h"
 #include "ui/elections/ScreenParts.h"
 #include "ui/elections/StammWahlbereichDialog.h"
+#include "ui/masterdata/AuswahlAgsDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -215,10 +216,9 @@ StammWahlartDialog::StammWahlartDialog(AppContext& ctx, QWidget* parent)
     m_importButton = button(authorityTab, QStringLiteral("import_beh_dat"),
                             QStringLiteral("Import der Behördendaten aus anderer Wahlart"));
     authorityButtons->addWidget(m_importButton);
-    // The municipality-key chooser is wired here when it is available.
+    // The authority's municipality key has no field of its own; it is picked from the directory.
     auto* agsButton =
         button(authorityTab, QStringLiteral("ags_waehlen"), QStringLiteral("Regionalschlüssel wählen"));
-    agsButton->hide();
     authorityButtons->addWidget(agsButton);
     authorityButtons->addStretch();
     authorityLayout->addLayout(authorityButtons);
@@ -237,6 +237,7 @@ StammWahlartDialog::StammWahlartDialog(AppContext& ctx, QWidget* parent)
     bar().addEditWidget(directBox);
     bar().addEditWidget(authorityFields);
     bar().addEditWidget(m_importButton);
+    bar().addEditWidget(agsButton);
     connect(&bar(), &EditPatternBar::triggered, this, &StammWahlartDialog::onAction);
     connect(m_list, &QComboBox::activated, this, [this] { choose(m_list->currentData()); });
     connect(m_direct, &QCheckBox::toggled, this, [this](bool direct) {
@@ -245,6 +246,7 @@ StammWahlartDialog::StammWahlartDialog(AppContext& ctx, QWidget* parent)
     });
     connect(waNrK, &QLineEdit::editingFinished, this, &StammWahlartDialog::checkAuthorityNumber);
     connect(m_importButton, &QPushButton::clicked, this, &StammWahlartDialog::takeOverAuthority);
+    connect(agsButton, &QPushButton::clicked, this, &StammWahlartDialog::chooseMunicipalityKey);
     connect(m_areasButton, &QPushButton::clicked, this, [this] { openAreas(QStringLiteral("wahlbereich")); });
     connect(m_trusteesButton, &QPushButton::clicked, this, &StammWahlartDialog::openTrustees);
     connect(m_candidatesButton, &QPushButton::clicked, this, &StammWahlartDialog::openCandidates);
@@ -454,6 +456,26 @@ void StammWahlartDialog::takeOverAuthority()
             field->setText(it.value().toString());
         else
             m_keyParts.insert(it.key(), it.value());
+    }
+}
+
+void StammWahlartDialog::chooseMunicipalityKey()
+{
+    AuswahlAgsDialog chooser(m_ctx, QStringLiteral("stamm_wahlart"), this);
+    if (chooser.exec() != QDialog::Accepted)
+        return;
+    const core::AgsKey& key = chooser.key();
+    // The key is saved with the type like taken-over authority values are.
+    if (!m_takeover)
+        m_takeover = Row();
+    const std::pair<const char*, QString> parts[] = {{"AGS_LAND", key.ags_land},
+                                                     {"AGS_REGBEZ", key.ags_regbez},
+                                                     {"AGS_KREIS", key.ags_kreis},
+                                                     {"AGS_VERB", key.ags_verb},
+                                                     {"AGS_GEM", key.ags_gem}};
+    for (const auto& [column, value] : parts) {
+        m_takeover->insert(QLatin1String(column), value);
+        m_keyParts.insert(QLatin1String(column), value);
     }
 }
 

@@ -46,6 +46,7 @@ private:
     void beginEntry();
     void save();
     void takeOverAuthority();
+    void chooseMunicipalityKey();
     void takeOverType();
     void checkAuthorityNumber();
     void openAreas(const QString& aufruf);

@@ -8,6 +8,7 @@
 #include "core/platform/Environment.h"
 #include "core/platform/Launcher.h"
 #include "core/platform/Prompter.h"
+#include "ui/app/AssistantScreens.h"
 #include "ui/main/ElectionCommands.h"
 #include "ui/main/InfoDialog.h"
 #include "ui/main/MainMenu.h"
@@ -128,6 +129,7 @@ MainWindow::MainWindow(AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
     connect(&m_ctx.session, &core::Session::changed, this, &MainWindow::refresh);
     refresh();
     addMasterDataCommands(*this, m_ctx);
+    addAssistantCommand(*this, m_ctx);
 }
 
 void MainWindow::setCommand(const QString& itemName, std::function<void()> command)
