@@ -85,7 +85,7 @@ QByteArray font(bool bold)
 {
     QByteArray b;
     put16(&b, 200);    // 10 point, in twips
-    put16(&b, 0);      // no italic, strike-out
+    put16(&b, bold ? 0x0001 : 0); // the old bold flag, which some readers look at instead of the weight
     put16(&b, 0x7FFF); // automatic colour
     put16(&b, bold ? 700 : 400);
     put16(&b, 0);      // no super- or subscript
