@@ -17,6 +17,12 @@ constexpr int kMaxRecordBody = 8224;
 
 constexpr quint16 kDefaultXf = 15;
 constexpr quint16 kBoldXf = 16;
+constexpr quint16 kDateXf = 17;
+constexpr quint16 kDateFormat = 164; // the first number a workbook's own formats may have
+// Excel counts days from 30.12.1899 and knows nothing before 1900; its day 60 is the invented
+// 29.02.1900, so only days from 01.03.1900 on have the plain offset.
+constexpr qint64 kJulianDayOfSerialZero = 2415019;
+constexpr qint64 kFirstPlainSerial = 61;
 
 void put16(QByteArray* out, quint16 v)
 {
@@ -84,9 +90,9 @@ QByteArray bof(quint16 substream)
 QByteArray font(bool bold)
 {
     QByteArray b;
-    put16(&b, 200);    // 10 point, in twips
+    put16(&b, 200);               // 10 point, in twips
     put16(&b, bold ? 0x0001 : 0); // the old bold flag, which some readers look at instead of the weight
-    put16(&b, 0x7FFF); // automatic colour
+    put16(&b, 0x7FFF);            // automatic colour
     put16(&b, bold ? 700 : 400);
     put16(&b, 0);      // no super- or subscript
     b.append(4, '\0'); // underline, family, character set, reserved
@@ -97,11 +103,11 @@ QByteArray font(bool bold)
     return b;
 }
 
-QByteArray xf(quint16 fontIndex, bool style, quint8 usedAttributes)
+QByteArray xf(quint16 fontIndex, bool style, quint8 usedAttributes, quint16 numberFormat = 0)
 {
     QByteArray b;
     put16(&b, fontIndex);
-    put16(&b, 0);                       // number format General
+    put16(&b, numberFormat);
     put16(&b, style ? 0xFFF5 : 0x0001); // locked; a style, or a cell based on style 0
     b.append(static_cast<char>(0x20));  // aligned to the bottom
     b.append('\0');                     // no rotation
@@ -191,7 +197,7 @@ bool XlsWriter::addRow(const QVariantList& values)
         case QMetaType::ULongLong:
         case QMetaType::Double:
         case QMetaType::Float:
-            addNumber(i, v.toDouble());
+            addNumber(i, v.toDouble(), kDefaultXf);
             break;
         case QMetaType::Bool: {
             QByteArray b;
@@ -203,9 +209,15 @@ bool XlsWriter::addRow(const QVariantList& values)
             putRecord(&m_cells, 0x0205, b); // BOOLERR
             break;
         }
-        case QMetaType::QDate:
-            addText(i, v.toDate().toString(QStringLiteral("dd.MM.yyyy")), kDefaultXf);
+        case QMetaType::QDate: {
+            const QDate date = v.toDate();
+            const qint64 serial = date.toJulianDay() - kJulianDayOfSerialZero;
+            if (date.isValid() && serial >= kFirstPlainSerial && date.year() <= 9999)
+                addNumber(i, static_cast<double>(serial), kDateXf);
+            else
+                addText(i, date.toString(QStringLiteral("dd.MM.yyyy")), kDefaultXf);
             break;
+        }
         default:
             addText(i, v.toString(), kDefaultXf);
             break;
@@ -242,12 +254,12 @@ void XlsWriter::addText(int column, const QString& text, quint16 xfIndex)
     put32(&m_cells, index);
 }
 
-void XlsWriter::addNumber(int column, double value)
+void XlsWriter::addNumber(int column, double value, quint16 xfIndex)
 {
     QByteArray b;
     put16(&b, static_cast<quint16>(m_rows));
     put16(&b, static_cast<quint16>(column));
-    put16(&b, kDefaultXf);
+    put16(&b, xfIndex);
     // Whole numbers that fit in 30 bits go in the short RK form, as Excel writes them.
     if (value == std::floor(value) && value >= -(1 << 29) && value < (1 << 29)) {
         put32(&b, (static_cast<quint32>(static_cast<qint32>(value)) << 2) | 0x02);
@@ -310,12 +322,21 @@ QByteArray XlsWriter::workbookStream() const
     for (int i = 0; i < 4; ++i)
         putRecord(&globals, 0x0031, font(false));
     putRecord(&globals, 0x0031, font(true));
-    // Fifteen style formats, the default cell format and the bold one for the header.
+    b.clear();
+    put16(&b, kDateFormat);
+    const QString dateCode = QStringLiteral("DD.MM.YYYY");
+    put16(&b, static_cast<quint16>(dateCode.size()));
+    b.append('\0');
+    putChars(&b, dateCode.constData(), dateCode.size(), false);
+    putRecord(&globals, 0x041E, b); // FORMAT
+    // Fifteen style formats, the default cell format, the bold one for the header and the one
+    // for dates.
     putRecord(&globals, 0x00E0, xf(0, true, 0x00));
     for (int i = 1; i < 15; ++i)
         putRecord(&globals, 0x00E0, xf(0, true, 0xF4));
     putRecord(&globals, 0x00E0, xf(0, false, 0x00));
     putRecord(&globals, 0x00E0, xf(5, false, 0x08));
+    putRecord(&globals, 0x00E0, xf(0, false, 0x04, kDateFormat));
     b.clear();
     put16(&b, 0x8000); // the built-in style Normal, on format 0
     b.append(static_cast<char>(0));

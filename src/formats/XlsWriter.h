@@ -16,8 +16,8 @@ namespace orv::formats {
 //   writer.addRow({1, "Müller", QVariant()});      // text, number, bool; null stays empty
 //   if (!writer.save(path)) report(writer.error());
 //
-// Texts go into the shared string table, numbers as numbers; a QDate becomes the text dd.MM.yyyy,
-// because that is how the program keeps dates.
+// Texts go into the shared string table, numbers as numbers, a QDate as a date cell shown
+// DD.MM.YYYY (before 01.03.1900, which Excel cannot show, as that text).
 class XlsWriter
 {
 public:
@@ -45,7 +45,7 @@ public:
 private:
     bool checkRow(int columns, const QVariantList* values, const QStringList* texts);
     void addText(int column, const QString& text, quint16 xf);
-    void addNumber(int column, double value);
+    void addNumber(int column, double value, quint16 xf);
     quint32 sharedString(const QString& text);
     QByteArray workbookStream() const;
     QByteArray sharedStringRecords() const;

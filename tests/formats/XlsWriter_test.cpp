@@ -18,7 +18,7 @@ TEST(XlsWriter, ValuesReadBackThroughOurReader)
     writer.setSheetName("Sheet 1");
     ASSERT_TRUE(writer.setHeader({"NAME", "PLZ", "BETRAG", "AKTIV", "DATUM", "LANG"}));
     ASSERT_TRUE(writer.addRow({"Jürgen Groß", "01234", 12.5, true, QDate(1961, 4, 30), longLatin}));
-    ASSERT_TRUE(writer.addRow({QVariant(), 49080, -3, false, QString(), longWide}));
+    ASSERT_TRUE(writer.addRow({QVariant(), 49080, -3, false, QDate(1899, 5, 1), longWide}));
     ASSERT_TRUE(writer.addRow({"Jürgen Groß", 1e10, 0.1, QVariant(), QVariant(), "€ – „x“"}));
 
     const XlsReader reader = XlsReader::fromData(writer.toData(), "written.xls");
@@ -29,11 +29,14 @@ TEST(XlsWriter, ValuesReadBackThroughOurReader)
     const QList<QStringList> expected = {
         {"NAME", "PLZ", "BETRAG", "AKTIV", "DATUM", "LANG"},
         {"Jürgen Groß", "01234", "12,5", "TRUE", "30.04.1961", longLatin},
-        {"", "49080", "-3", "FALSE", "", longWide},
+        {"", "49080", "-3", "FALSE", "01.05.1899", longWide},
         {"Jürgen Groß", "10000000000", "0,1", "", "", "€ – „x“"},
     };
     EXPECT_EQ(reader.rows(), expected);
     EXPECT_EQ(reader.cell(2, 1).kind(), XlsCell::Kind::Number);
+    EXPECT_EQ(reader.cell(1, 4).kind(), XlsCell::Kind::Date);
+    EXPECT_EQ(reader.cell(1, 4).date(), QDate(1961, 4, 30));
+    EXPECT_EQ(reader.cell(2, 4).kind(), XlsCell::Kind::Text);
     EXPECT_EQ(reader.cell(1, 1).kind(), XlsCell::Kind::Text);
     EXPECT_TRUE(reader.cell(2, 0).isEmpty());
 }

@@ -311,7 +311,7 @@ TEST_F(XlsPeer, ReadsWhatOtherWritersWriteAsXlrdDoes)
 TEST_F(XlsPeer, OthersReadWhatWeWrite)
 {
     // The transfer workbook's shape: 90 columns, a bold header, texts with umlauts and beyond,
-    // numbers and flags, and texts up to the longest a cell holds.
+    // numbers, flags and dates, and texts up to the longest a cell holds.
     constexpr int kColumns = 90;
     constexpr int kRows = 120;
     QStringList header;
@@ -325,6 +325,7 @@ TEST_F(XlsPeer, OthersReadWhatWeWrite)
         row << (r == 1   ? QString(XlsWriter::kMaxTextLength, QChar(u'ä'))
                 : r == 2 ? QString(12000, QChar(u'Ł')) + QStringLiteral("ende")
                          : QString());
+        row << QDate(1940, 1, 1).addDays(r * 101);
         while (row.size() < kColumns)
             row << QStringLiteral("r%1c%2").arg(r).arg(row.size());
         rows.append(row);
@@ -344,6 +345,7 @@ TEST_F(XlsPeer, OthersReadWhatWeWrite)
         for (const QVariant& v : row)
             texts << (v.typeId() == QMetaType::Bool      ? (v.toBool() ? "TRUE" : "FALSE")
                       : v.typeId() == QMetaType::QString ? v.toString()
+                      : v.typeId() == QMetaType::QDate   ? v.toDate().toString("dd.MM.yyyy")
                                                          : QString::number(v.toDouble(), 'g', 15));
         expected.append(texts);
     }
@@ -361,16 +363,25 @@ TEST_F(XlsPeer, OthersReadWhatWeWrite)
         const QJsonArray c = item.toArray();
         const QJsonValue v = c.at(3);
         const int type = c.at(2).toInt();
-        seen[c.at(0).toInt()][c.at(1).toInt()] = type == 1   ? v.toString()
-                                                 : type == 4 ? (v.toInt() ? "TRUE" : "FALSE")
-                                                             : QString::number(v.toDouble(), 'g', 15);
+        const QJsonArray t = v.toArray();
+        seen[c.at(0).toInt()][c.at(1).toInt()] =
+            type == 1   ? v.toString()
+            : type == 3 ? QDate(t.at(0).toInt(), t.at(1).toInt(), t.at(2).toInt()).toString("dd.MM.yyyy")
+            : type == 4 ? (v.toInt() ? "TRUE" : "FALSE")
+                        : QString::number(v.toDouble(), 'g', 15);
     }
     expectSameTable(seen, expected, "xlrd");
 
     // gnumeric and LibreOffice, through their CSV export.
-    ProcessResult r = run("ssconvert", {"--export-type=Gnumeric_stf:stf_csv", file, path("gnumeric.csv")});
+    // Cells as shown, so that dates come out as their number format says.
+    ProcessResult r =
+        run("ssconvert", {"--export-type=Gnumeric_stf:stf_assistant",
+                          "--export-options=separator=, format=preserve", file, path("gnumeric.csv")});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    expectSameTable(parseCsv(QString::fromUtf8(readFile(path("gnumeric.csv")))), expected, "gnumeric");
+    // gnumeric shows a negative number with the typographic minus sign.
+    const QString gnumericCsv =
+        QString::fromUtf8(readFile(path("gnumeric.csv"))).replace(QChar(0x2212), u'-');
+    expectSameTable(parseCsv(gnumericCsv), expected, "gnumeric");
 
     QDir().mkpath(path("office-csv"));
     r = run("soffice", s_office + QStringList{"--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76,1",
