@@ -222,14 +222,31 @@ bool XlsBiffParser::parse(XlsWorkbookData* out)
     if (sheets.empty())
         return fail(QStringLiteral("the workbook has no worksheet"));
     m_sharedCount = static_cast<quint32>(out->strings.size());
-    out->sheets.reserve(sheets.size());
-    for (const auto& [name, offset] : sheets) {
-        XlsWorkbookData::Sheet sheet;
+
+    // Sheets are read in the order they lie in the stream and may not overlap: a damaged sheet
+    // list that names one sheet many times must not multiply the work and the memory.
+    std::vector<size_t> order(sheets.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [&](size_t a, size_t b) { return sheets[a].second < sheets[b].second; });
+    out->sheets.resize(sheets.size());
+    qsizetype readUpTo = 0;
+    for (size_t k = 0; k < order.size(); ++k) {
+        const auto& [name, offset] = sheets[order[k]];
+        XlsWorkbookData::Sheet& sheet = out->sheets[order[k]];
         sheet.name = name;
-        if (!parseSheet(offset, out, &sheet))
+        if (offset < readUpTo)
+            return fail(QStringLiteral("the sheet \"%1\" overlaps another sheet").arg(name));
+        // Room for as many cells as the sheet's bytes could hold (six bytes each in a MULRK), so
+        // that a large sheet is not copied as it grows; reserved memory that is never touched
+        // costs nothing.
+        const qsizetype end = k + 1 < order.size() ? sheets[order[k + 1]].second : m_size;
+        if (offset < end)
+            sheet.cells.reserve(static_cast<size_t>((end - offset) / 6));
+        if (!parseSheet(offset, out, &sheet, &readUpTo))
             return false;
         finishSheet(&sheet);
-        out->sheets.push_back(std::move(sheet));
     }
     return true;
 }
@@ -347,7 +364,8 @@ bool XlsBiffParser::readStringRecord(qsizetype* pos, const Record& record, QStri
     return true;
 }
 
-bool XlsBiffParser::parseSheet(quint32 offset, XlsWorkbookData* out, XlsWorkbookData::Sheet* sheet)
+bool XlsBiffParser::parseSheet(quint32 offset, XlsWorkbookData* out, XlsWorkbookData::Sheet* sheet,
+                               qsizetype* end)
 {
     Record r;
     if (offset >= m_size || !readRecord(offset, &r))
@@ -361,7 +379,15 @@ bool XlsBiffParser::parseSheet(quint32 offset, XlsWorkbookData* out, XlsWorkbook
                        quint32 string) {
         if (column >= kMaxColumns)
             return fail(QStringLiteral("the sheet \"%1\" has a cell beyond column IV").arg(sheet->name));
-        cells.push_back({value, row, string, static_cast<quint16>(column), xf, kind});
+        XlsWorkbookData::Cell& cell = cells.emplace_back();
+        if (kind == XlsCell::Kind::Text)
+            cell.string = string;
+        else
+            cell.value = value;
+        cell.row = static_cast<quint16>(row);
+        cell.xf = xf;
+        cell.column = static_cast<quint8>(column);
+        cell.kind = kind;
         return true;
     };
     auto damaged = [&] {
@@ -386,6 +412,7 @@ bool XlsBiffParser::parseSheet(quint32 offset, XlsWorkbookData* out, XlsWorkbook
         }
         switch (r.type) {
         case kEof:
+            *end = pos;
             return true;
         case kBof:
             nested = 1;
@@ -545,7 +572,7 @@ void XlsBiffParser::finishSheet(XlsWorkbookData::Sheet* sheet)
     sheet->rowStart.assign(static_cast<size_t>(sheet->rowCount) + 1, 0);
     size_t i = 0;
     for (int row = 0; row <= sheet->rowCount; ++row) {
-        while (i < cells.size() && cells[i].row < static_cast<quint32>(row))
+        while (i < cells.size() && cells[i].row < row)
             ++i;
         sheet->rowStart[static_cast<size_t>(row)] = static_cast<quint32>(i);
     }

@@ -29,7 +29,8 @@ private:
     bool readRecord(qsizetype pos, Record* record);
     bool fail(const QString& reason);
     bool parseGlobals(XlsWorkbookData* out, std::vector<std::pair<QString, quint32>>* sheets);
-    bool parseSheet(quint32 offset, XlsWorkbookData* out, XlsWorkbookData::Sheet* sheet);
+    // *end is where the sheet's records end.
+    bool parseSheet(quint32 offset, XlsWorkbookData* out, XlsWorkbookData::Sheet* sheet, qsizetype* end);
     bool parseSharedStrings(qsizetype* pos, const Record& sst, QStringList* strings);
     bool readStringRecord(qsizetype* pos, const Record& record, QString* text);
     static void finishSheet(XlsWorkbookData::Sheet* sheet);

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+
+#include <memory>
 
 namespace orv::formats {
 
@@ -10,11 +13,30 @@ namespace orv::formats {
 class XlsContainer
 {
 public:
-    // Finds the workbook stream in the container bytes. On failure returns false and puts the
-    // reason, in words for the user, into *error.
-    static bool readWorkbookStream(const QByteArray& container, QByteArray* stream, QString* error);
-    // Wraps a BIFF8 record stream in a new container and returns its bytes (empty on failure).
-    static QByteArray wrapWorkbookStream(const QByteArray& stream, QString* error);
+    // Opens the container in bytes, which must stay alive and unchanged as long as this object.
+    explicit XlsContainer(const QByteArray& bytes);
+    ~XlsContainer();
+    XlsContainer(const XlsContainer&) = delete;
+    XlsContainer& operator=(const XlsContainer&) = delete;
+
+    bool isOk() const { return m_error.isEmpty(); }
+    // Why the workbook stream could not be found, in words for the user.
+    const QString& error() const { return m_error; }
+    // The BIFF8 records, valid as long as this object. When the stream lies in one piece in the
+    // file, as most writers put it, this is a view of the file's bytes and nothing is copied.
+    const QByteArray& workbookStream() const { return m_stream; }
+
+    // Wraps a BIFF8 record stream, given in pieces that follow one another, in a new container
+    // and returns its bytes (empty on failure, with the reason in *error).
+    static QByteArray wrapWorkbookStream(const QList<QByteArray>& pieces, QString* error);
+    // The same straight into a file, without the whole file in memory once more.
+    static bool writeWorkbookStream(const QList<QByteArray>& pieces, const QString& path, QString* error);
+
+private:
+    struct Handles;
+    std::unique_ptr<Handles> m_handles;
+    QByteArray m_stream;
+    QString m_error;
 };
 
 } // namespace orv::formats

@@ -84,38 +84,46 @@ QString errorText(int code)
     }
 }
 
-XlsCell makeCell(const XlsWorkbookData& data, const XlsWorkbookData::Cell& c)
+// The text of a cell as the program stores it; for dates also the kind, date and time it names.
+QString cellText(const XlsWorkbookData& data, const XlsWorkbookData::Cell& c, XlsCell::Kind* kind,
+                 QDate* date, QTime* time)
 {
+    *kind = c.kind;
     switch (c.kind) {
     case XlsCell::Kind::Text:
-        return XlsCell(XlsCell::Kind::Text, data.strings.at(c.string));
+        return data.strings.at(c.string);
     case XlsCell::Kind::Bool:
-        return XlsCell(XlsCell::Kind::Bool, c.value != 0 ? QStringLiteral("TRUE") : QStringLiteral("FALSE"),
-                       c.value);
+        return c.value != 0 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
     case XlsCell::Kind::Error:
-        return XlsCell(XlsCell::Kind::Error, errorText(static_cast<int>(c.value)));
+        return errorText(static_cast<int>(c.value));
     case XlsCell::Kind::Number: {
         static const XlsNumberFormat plain;
         const XlsNumberFormat& format = c.xf < data.xfFormats.size() ? data.xfFormats[c.xf] : plain;
-        QDate date;
-        QTime time;
-        if (format.isDate() && XlsNumberFormat::serialToDate(c.value, data.system1904, &date, &time)) {
-            QString text;
+        if (format.isDate() && XlsNumberFormat::serialToDate(c.value, data.system1904, date, time)) {
+            *kind = XlsCell::Kind::Date;
             if (format.kind == XlsNumberFormat::Kind::Time)
-                text = timeText(time, format.seconds);
-            else if (format.kind == XlsNumberFormat::Kind::DateTime)
-                text = dateText(date) + QLatin1Char(' ') + timeText(time, format.seconds);
-            else
-                text = dateText(date);
-            return XlsCell(XlsCell::Kind::Date, text, c.value, date, time);
+                return timeText(*time, format.seconds);
+            if (format.kind == XlsNumberFormat::Kind::DateTime)
+                return dateText(*date) + QLatin1Char(' ') + timeText(*time, format.seconds);
+            return dateText(*date);
         }
-        return XlsCell(XlsCell::Kind::Number, numberText(c.value, format), c.value);
+        return numberText(c.value, format);
     }
     case XlsCell::Kind::Date:
     case XlsCell::Kind::Empty:
         break;
     }
     return {};
+}
+
+XlsCell makeCell(const XlsWorkbookData& data, const XlsWorkbookData::Cell& c)
+{
+    XlsCell::Kind kind;
+    QDate date;
+    QTime time;
+    QString text = cellText(data, c, &kind, &date, &time);
+    const double number = kind == XlsCell::Kind::Text ? 0 : c.value;
+    return XlsCell(kind, std::move(text), kind == XlsCell::Kind::Error ? 0 : number, date, time);
 }
 
 } // namespace
@@ -130,20 +138,28 @@ XlsReader XlsReader::open(const QString& path)
         reader.m_error = QStringLiteral("Cannot read \"%1\": %2").arg(path, file.errorString());
         return reader;
     }
+    // Mapped rather than read: a member list of tens of megabytes need not be copied once more.
+    const qint64 size = file.size();
+    if (uchar* mapped = size > 0 ? file.map(0, size) : nullptr) {
+        XlsReader reader = fromData(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), static_cast<qsizetype>(size)),
+            path);
+        file.unmap(mapped);
+        return reader;
+    }
     return fromData(file.readAll(), path);
 }
 
 XlsReader XlsReader::fromData(const QByteArray& data, const QString& name)
 {
     XlsReader reader;
-    QByteArray stream;
-    QString reason;
-    if (!XlsContainer::readWorkbookStream(data, &stream, &reason)) {
-        reader.m_error = QStringLiteral("Cannot read \"%1\": %2").arg(name, reason);
+    const XlsContainer container(data);
+    if (!container.isOk()) {
+        reader.m_error = QStringLiteral("Cannot read \"%1\": %2").arg(name, container.error());
         return reader;
     }
     auto book = std::make_shared<XlsWorkbookData>();
-    XlsBiffParser parser(stream);
+    XlsBiffParser parser(container.workbookStream());
     if (!parser.parse(book.get())) {
         reader.m_error = QStringLiteral("Cannot read \"%1\": %2").arg(name, parser.error());
         return reader;
@@ -195,21 +211,32 @@ XlsCell XlsReader::cell(int row, QStringView columnLetters, int sheet) const
     return cell(row, columnIndex(columnLetters), sheet);
 }
 
+void XlsReader::forEachRow(int sheet, const std::function<void(int row, const QStringList& texts)>& f) const
+{
+    const int count = rowCount(sheet);
+    if (count == 0)
+        return;
+    const auto& s = m_data->sheets[static_cast<size_t>(sheet)];
+    QStringList texts(s.columnCount);
+    XlsCell::Kind kind;
+    QDate date;
+    QTime time;
+    size_t i = 0;
+    for (int row = 0; row < count; ++row) {
+        QString* out = texts.data();
+        for (int c = 0; c < s.columnCount; ++c)
+            out[c] = QString();
+        for (; i < s.cells.size() && s.cells[i].row == row; ++i)
+            out[s.cells[i].column] = cellText(*m_data, s.cells[i], &kind, &date, &time);
+        f(row, texts);
+    }
+}
+
 QList<QStringList> XlsReader::rows(int sheet) const
 {
     QList<QStringList> result;
-    const int count = rowCount(sheet);
-    if (count == 0)
-        return result;
-    const auto& s = m_data->sheets[static_cast<size_t>(sheet)];
-    result.reserve(count);
-    size_t i = 0;
-    for (int row = 0; row < count; ++row) {
-        QStringList texts(s.columnCount);
-        for (; i < s.cells.size() && s.cells[i].row == static_cast<quint32>(row); ++i)
-            texts[s.cells[i].column] = makeCell(*m_data, s.cells[i]).text();
-        result.append(std::move(texts));
-    }
+    result.reserve(rowCount(sheet));
+    forEachRow(sheet, [&](int, const QStringList& texts) { result.append(texts); });
     return result;
 }
 

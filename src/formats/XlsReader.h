@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace orv::formats {
@@ -41,8 +42,10 @@ public:
     XlsCell cell(int row, int column, int sheet = 0) const;
     XlsCell cell(int row, QStringView columnLetters, int sheet = 0) const;
 
-    // Every row of a sheet as the texts of its cells, columnCount() of them each: the fast way to
-    // import a whole sheet.
+    // The fast way to import a whole sheet: calls f(row, texts) for every row from the first to
+    // rowCount() - 1, texts holding columnCount() cell texts. texts is reused for the next row.
+    void forEachRow(int sheet, const std::function<void(int row, const QStringList& texts)>& f) const;
+    // Every row at once, as forEachRow gives them.
     QList<QStringList> rows(int sheet = 0) const;
 
     // "A" is 0, "Z" 25, "AA" 26, "AM" 38; -1 for anything that is not a column name.

@@ -14,14 +14,17 @@ namespace orv::formats {
 // them is turned into text. Kept compact because a member list has a million cells.
 struct XlsWorkbookData
 {
+    // 16 bytes: an .xls sheet has at most 65,536 rows and 256 columns.
     struct Cell
     {
-        double value = 0; // number, 0/1 for a boolean, the code of an error
-        quint32 row = 0;
-        quint32 string = 0; // index into strings for text cells
-        quint16 column = 0;
-        quint16 xf = 0;
-        XlsCell::Kind kind = XlsCell::Kind::Empty;
+        union {
+            double value;   // number, 0/1 for a boolean, the code of an error
+            quint32 string; // index into strings for text cells
+        };
+        quint16 row;
+        quint16 xf;
+        quint8 column;
+        XlsCell::Kind kind;
     };
 
     struct Sheet

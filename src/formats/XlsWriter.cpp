@@ -3,7 +3,6 @@
 #include "formats/XlsContainer.h"
 
 #include <QDate>
-#include <QSaveFile>
 
 #include <cmath>
 #include <cstring>
@@ -307,7 +306,7 @@ QByteArray XlsWriter::sharedStringRecords() const
     return out;
 }
 
-QByteArray XlsWriter::workbookStream() const
+QList<QByteArray> XlsWriter::workbookStream() const
 {
     QByteArray globals;
     putRecord(&globals, 0x0809, bof(0x0005));
@@ -360,16 +359,16 @@ QByteArray XlsWriter::workbookStream() const
     for (int i = 0; i < 4; ++i)
         globals[sheetRecordAt + i] = static_cast<char>((sheetOffset >> (8 * i)) & 0xFF);
 
-    QByteArray stream = globals;
-    stream.reserve(globals.size() + m_cells.size() + 64);
-    putRecord(&stream, 0x0809, bof(0x0010));
+    // The cell records, the bulk of the file, are handed on as they are, not copied.
+    QByteArray sheetStart;
+    putRecord(&sheetStart, 0x0809, bof(0x0010));
     b.clear();
     put32(&b, 0);
     put32(&b, static_cast<quint32>(m_rows));
     put16(&b, 0);
     put16(&b, static_cast<quint16>(m_columns));
     put16(&b, 0);
-    putRecord(&stream, 0x0200, b); // DIMENSIONS
+    putRecord(&sheetStart, 0x0200, b); // DIMENSIONS
     b.clear();
     // Grid lines, headings, zeros, automatic grid colour, outline symbols; selected and shown.
     put16(&b, 0x06B6);
@@ -379,10 +378,10 @@ QByteArray XlsWriter::workbookStream() const
     put16(&b, 0);
     put16(&b, 0);
     put32(&b, 0);
-    putRecord(&stream, 0x023E, b); // WINDOW2
-    stream.append(m_cells);
-    putRecord(&stream, 0x000A, {});
-    return stream;
+    putRecord(&sheetStart, 0x023E, b); // WINDOW2
+    QByteArray sheetEnd;
+    putRecord(&sheetEnd, 0x000A, {});
+    return {globals, sheetStart, m_cells, sheetEnd};
 }
 
 QByteArray XlsWriter::toData()
@@ -396,15 +395,9 @@ QByteArray XlsWriter::toData()
 
 bool XlsWriter::save(const QString& path)
 {
-    const QByteArray data = toData();
-    if (data.isEmpty()) {
-        m_error = QStringLiteral("Cannot write \"%1\": %2").arg(path, m_error);
-        return false;
-    }
-    // Written aside and renamed at the end, so that a failed save leaves no half file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        m_error = QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString());
+    QString reason;
+    if (!XlsContainer::writeWorkbookStream(workbookStream(), path, &reason)) {
+        m_error = QStringLiteral("Cannot write \"%1\": %2").arg(path, reason);
         return false;
     }
     return true;

@@ -47,7 +47,7 @@ private:
     void addText(int column, const QString& text, quint16 xf);
     void addNumber(int column, double value, quint16 xf);
     quint32 sharedString(const QString& text);
-    QByteArray workbookStream() const;
+    QList<QByteArray> workbookStream() const;
     QByteArray sharedStringRecords() const;
 
     QString m_sheetName;

@@ -99,7 +99,7 @@ struct Book
     QByteArray file() const
     {
         QString error;
-        return XlsContainer::wrapWorkbookStream(stream(), &error);
+        return XlsContainer::wrapWorkbookStream({stream()}, &error);
     }
 };
 

@@ -2,6 +2,8 @@
 #include "formats/XlsWriter.h"
 
 #include <QDate>
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -76,4 +78,23 @@ TEST(XlsWriter, SheetNamesAsExcelAllowsThem)
         writer.addRow({1});
         EXPECT_EQ(XlsReader::fromData(writer.toData(), "n.xls").sheetNames(), QStringList{written});
     }
+}
+
+TEST(XlsWriter, SaveReplacesWholeFilesOrNamesTheFailure)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("export.xls");
+    XlsWriter first;
+    first.addRow({"alt", "alt"});
+    ASSERT_TRUE(first.save(path)) << first.error().toStdString();
+    XlsWriter second;
+    second.addRow({"neu"});
+    ASSERT_TRUE(second.save(path)) << second.error().toStdString();
+    const XlsReader reader = XlsReader::open(path);
+    EXPECT_EQ(reader.rows(), QList<QStringList>{{"neu"}});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"export.xls"});
+
+    const QString missing = dir.filePath("fehlt/export.xls");
+    EXPECT_FALSE(second.save(missing));
+    EXPECT_TRUE(second.error().contains(missing)) << second.error().toStdString();
 }
