@@ -75,6 +75,7 @@ struct Book
     QByteArray sst;           // SST and CONTINUE records
     QByteArray cells;
     quint16 version = 0x0600;
+    int sheetRecords = 1; // more than one names the same sheet again
 
     QByteArray stream() const
     {
@@ -87,11 +88,13 @@ struct Book
             g += record(0x00E0, le16(0) + le16(fmt) + QByteArray(16, '\0'));
         g += sst;
         const qsizetype sheetRecordAt = g.size() + 4;
-        g += record(0x0085,
-                    le32(0) + QByteArray(2, '\0') + QByteArray(1, '\x06') + QByteArray(1, '\0') + "Tabel1");
+        for (int i = 0; i < sheetRecords; ++i)
+            g += record(0x0085, le32(0) + QByteArray(2, '\0') + QByteArray(1, '\x06') + QByteArray(1, '\0') +
+                                    "Tabel1");
         g += record(0x000A, {});
         const QByteArray offset = le32(static_cast<quint32>(g.size()));
-        g.replace(sheetRecordAt, 4, offset);
+        for (int i = 0; i < sheetRecords; ++i)
+            g.replace(sheetRecordAt + i * 18, 4, offset);
         return g + record(0x0809, le16(0x0600) + le16(0x0010) + QByteArray(12, '\0')) + cells +
                record(0x000A, {});
     }
@@ -255,6 +258,8 @@ TEST(XlsReader, BadInputGivesErrorNamingFileAndNoSheets)
     biff5.version = 0x0500;
     Book missingString;
     missingString.cells = record(0x00FD, at(0, 0) + le32(7));
+    Book sameSheetTwice;
+    sameSheetTwice.sheetRecords = 2;
     Book farColumn;
     farColumn.cells = record(0x0203, at(0, 300) + leDouble(1));
     Book cutStream; // the stream ends inside a cell record
@@ -277,6 +282,7 @@ TEST(XlsReader, BadInputGivesErrorNamingFileAndNoSheets)
         {"Excel 95", biff5.file(), "BIFF8"},
         {"missing shared string", missingString.file(), "missing shared string"},
         {"column beyond IV", farColumn.file(), "beyond column IV"},
+        {"one sheet named twice", sameSheetTwice.file(), "overlaps another sheet"},
     };
     for (const Case& c : cases) {
         const XlsReader reader = XlsReader::fromData(c.bytes, QStringLiteral("/tmp/mitglieder.xls"));
