@@ -18,7 +18,7 @@ struct XlsWorkbookData;
 //
 //   XlsReader book = XlsReader::open(path);
 //   if (!book.isOk()) report(book.error());          // names the file and the reason
-//   for (int r = 1; r < book.rowCount(); ++r) book.cell(r, "AM").text();
+//   for (int r = 1; r < book.rowCount(); ++r) book.cell(r, u"AM").text();
 //
 // A workbook that cannot be read completely gives an error and no sheets at all, never a part.
 class XlsReader
