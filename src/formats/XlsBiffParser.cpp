@@ -241,7 +241,9 @@ bool XlsBiffParser::parse(XlsWorkbookData* out)
         // Room for as many cells as the sheet's bytes could hold (six bytes each in a MULRK), so
         // that a large sheet is not copied as it grows; reserved memory that is never touched
         // costs nothing.
-        const qsizetype end = k + 1 < order.size() ? sheets[order[k + 1]].second : m_size;
+        // The next sheet's offset may be damaged and point far beyond the stream.
+        const qsizetype end =
+            std::min<qsizetype>(k + 1 < order.size() ? sheets[order[k + 1]].second : m_size, m_size);
         if (offset < end)
             sheet.cells.reserve(static_cast<size_t>((end - offset) / 6));
         if (!parseSheet(offset, out, &sheet, &readUpTo))

@@ -75,7 +75,8 @@ struct Book
     QByteArray sst;           // SST and CONTINUE records
     QByteArray cells;
     quint16 version = 0x0600;
-    int sheetRecords = 1; // more than one names the same sheet again
+    int sheetRecords = 1;      // more than one names the same sheet again
+    quint32 secondSheetAt = 0; // where the second sheet record points, when not 0
 
     QByteArray stream() const
     {
@@ -94,7 +95,7 @@ struct Book
         g += record(0x000A, {});
         const QByteArray offset = le32(static_cast<quint32>(g.size()));
         for (int i = 0; i < sheetRecords; ++i)
-            g.replace(sheetRecordAt + i * 18, 4, offset);
+            g.replace(sheetRecordAt + i * 18, 4, i == 1 && secondSheetAt ? le32(secondSheetAt) : offset);
         return g + record(0x0809, le16(0x0600) + le16(0x0010) + QByteArray(12, '\0')) + cells +
                record(0x000A, {});
     }
@@ -260,6 +261,9 @@ TEST(XlsReader, BadInputGivesErrorNamingFileAndNoSheets)
     missingString.cells = record(0x00FD, at(0, 0) + le32(7));
     Book sameSheetTwice;
     sameSheetTwice.sheetRecords = 2;
+    Book sheetBeyondStream;
+    sheetBeyondStream.sheetRecords = 2;
+    sheetBeyondStream.secondSheetAt = 0xFFFFFF00;
     Book farColumn;
     farColumn.cells = record(0x0203, at(0, 300) + leDouble(1));
     Book cutStream; // the stream ends inside a cell record
@@ -283,6 +287,7 @@ TEST(XlsReader, BadInputGivesErrorNamingFileAndNoSheets)
         {"missing shared string", missingString.file(), "missing shared string"},
         {"column beyond IV", farColumn.file(), "beyond column IV"},
         {"one sheet named twice", sameSheetTwice.file(), "overlaps another sheet"},
+        {"sheet beyond the stream", sheetBeyondStream.file(), "lies outside the workbook stream"},
     };
     for (const Case& c : cases) {
         const XlsReader reader = XlsReader::fromData(c.bytes, QStringLiteral("/tmp/mitglieder.xls"));
