@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+namespace orv::formats {
+
+// Writes a workbook with one sheet in the Excel 97-2003 format (.xls, BIFF8):
+//
+//   XlsWriter writer;
+//   writer.setSheetName("Sheet 1");
+//   writer.setHeader({"MD_NR", "WA_NR", ...});     // first row, bold
+//   writer.addRow({1, "Müller", QVariant()});      // text, number, bool; null stays empty
+//   if (!writer.save(path)) report(writer.error());
+//
+// Texts go into the shared string table, numbers as numbers, a QDate as a date cell shown
+// DD.MM.YYYY (before 01.03.1900, which Excel cannot show, as that text).
+class XlsWriter
+{
+public:
+    // What one .xls sheet can hold.
+    static constexpr int kMaxRows = 65536;
+    static constexpr int kMaxColumns = 256;
+    static constexpr int kMaxTextLength = 32767;
+
+    XlsWriter();
+
+    // Characters Excel forbids in sheet names ([]:*?/\) become "_", and the name is cut to 31.
+    void setSheetName(const QString& name);
+    // Must come before the first addRow.
+    bool setHeader(const QStringList& captions);
+    // False when the row does not fit (too many rows or columns, a text too long); the row is then
+    // not written and error() says why.
+    bool addRow(const QVariantList& values);
+    int rowCount() const { return m_rows; }
+
+    bool save(const QString& path);
+    // The whole file as bytes; empty on failure.
+    QByteArray toData();
+    const QString& error() const { return m_error; }
+
+private:
+    bool checkRow(int columns, const QVariantList* values, const QStringList* texts);
+    void addText(int column, const QString& text, quint16 xf);
+    void addNumber(int column, double value, quint16 xf);
+    quint32 sharedString(const QString& text);
+    QList<QByteArray> workbookStream() const;
+    QByteArray sharedStringRecords() const;
+
+    QString m_sheetName;
+    QByteArray m_cells; // the sheet's cell records, written as rows come in
+    QHash<QString, quint32> m_stringIndex;
+    QStringList m_strings;
+    quint32 m_stringRefs = 0;
+    int m_rows = 0;
+    int m_columns = 0;
+    QString m_error;
+};
+
+} // namespace orv::formats

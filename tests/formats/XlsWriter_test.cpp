@@ -1,0 +1,100 @@
+#include "formats/XlsReader.h"
+#include "formats/XlsWriter.h"
+
+#include <QDate>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using orv::formats::XlsCell;
+using orv::formats::XlsReader;
+using orv::formats::XlsWriter;
+
+TEST(XlsWriter, ValuesReadBackThroughOurReader)
+{
+    // Long texts fill several CONTINUE records; the wide one forces the flag byte on every split.
+    const QString longLatin = QString(XlsWriter::kMaxTextLength - 1, QChar(u'ä')) + QLatin1Char('!');
+    const QString longWide = QString(20000, QChar(u'Ł'));
+    XlsWriter writer;
+    writer.setSheetName("Sheet 1");
+    ASSERT_TRUE(writer.setHeader({"NAME", "PLZ", "BETRAG", "AKTIV", "DATUM", "LANG"}));
+    ASSERT_TRUE(writer.addRow({"Jürgen Groß", "01234", 12.5, true, QDate(1961, 4, 30), longLatin}));
+    ASSERT_TRUE(writer.addRow({QVariant(), 49080, -3, false, QDate(1899, 5, 1), longWide}));
+    ASSERT_TRUE(writer.addRow({"Jürgen Groß", 1e10, 0.1, QVariant(), QVariant(), "€ – „x“"}));
+
+    const XlsReader reader = XlsReader::fromData(writer.toData(), "written.xls");
+    ASSERT_TRUE(reader.isOk()) << reader.error().toStdString();
+    EXPECT_EQ(reader.sheetNames(), QStringList{"Sheet 1"});
+    EXPECT_EQ(reader.rowCount(), 4);
+    EXPECT_EQ(reader.columnCount(), 6);
+    const QList<QStringList> expected = {
+        {"NAME", "PLZ", "BETRAG", "AKTIV", "DATUM", "LANG"},
+        {"Jürgen Groß", "01234", "12,5", "TRUE", "30.04.1961", longLatin},
+        {"", "49080", "-3", "FALSE", "01.05.1899", longWide},
+        {"Jürgen Groß", "10000000000", "0,1", "", "", "€ – „x“"},
+    };
+    EXPECT_EQ(reader.rows(), expected);
+    EXPECT_EQ(reader.cell(2, 1).kind(), XlsCell::Kind::Number);
+    EXPECT_EQ(reader.cell(1, 4).kind(), XlsCell::Kind::Date);
+    EXPECT_EQ(reader.cell(1, 4).date(), QDate(1961, 4, 30));
+    EXPECT_EQ(reader.cell(2, 4).kind(), XlsCell::Kind::Text);
+    EXPECT_EQ(reader.cell(1, 1).kind(), XlsCell::Kind::Text);
+    EXPECT_TRUE(reader.cell(2, 0).isEmpty());
+}
+
+TEST(XlsWriter, RefusesWhatASheetCannotHold)
+{
+    XlsWriter writer;
+    EXPECT_FALSE(writer.addRow({QString(XlsWriter::kMaxTextLength + 1, QChar(u'x'))}));
+    EXPECT_TRUE(writer.error().contains("32768 characters"));
+    EXPECT_FALSE(writer.addRow(QVariantList(XlsWriter::kMaxColumns + 1, 1)));
+    EXPECT_EQ(writer.rowCount(), 0);
+    ASSERT_TRUE(writer.addRow({1}));
+    EXPECT_FALSE(writer.setHeader({"late"}));
+
+    for (int i = 1; i < XlsWriter::kMaxRows; ++i)
+        ASSERT_TRUE(writer.addRow({i}));
+    EXPECT_FALSE(writer.addRow({0}));
+    EXPECT_TRUE(writer.error().contains("65536 rows"));
+    const XlsReader reader = XlsReader::fromData(writer.toData(), "full.xls");
+    ASSERT_TRUE(reader.isOk()) << reader.error().toStdString();
+    EXPECT_EQ(reader.rowCount(), XlsWriter::kMaxRows);
+    EXPECT_EQ(reader.cell(XlsWriter::kMaxRows - 1, 0).text(), "65535");
+}
+
+TEST(XlsWriter, SheetNamesAsExcelAllowsThem)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"Kandidaten", "Kandidaten"},
+        {"a/b:c", "a_b_c"},
+        {"", "Sheet1"},
+        {QString(40, QChar(u'x')), QString(31, QChar(u'x'))},
+        {"Übergabe Łódź", "Übergabe Łódź"},
+    };
+    for (const auto& [given, written] : cases) {
+        XlsWriter writer;
+        writer.setSheetName(given);
+        writer.addRow({1});
+        EXPECT_EQ(XlsReader::fromData(writer.toData(), "n.xls").sheetNames(), QStringList{written});
+    }
+}
+
+TEST(XlsWriter, SaveReplacesWholeFilesOrNamesTheFailure)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("export.xls");
+    XlsWriter first;
+    first.addRow({"alt", "alt"});
+    ASSERT_TRUE(first.save(path)) << first.error().toStdString();
+    XlsWriter second;
+    second.addRow({"neu"});
+    ASSERT_TRUE(second.save(path)) << second.error().toStdString();
+    const XlsReader reader = XlsReader::open(path);
+    EXPECT_EQ(reader.rows(), QList<QStringList>{{"neu"}});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"export.xls"});
+
+    const QString missing = dir.filePath("fehlt/export.xls");
+    EXPECT_FALSE(second.save(missing));
+    EXPECT_TRUE(second.error().contains(missing)) << second.error().toStdString();
+}
