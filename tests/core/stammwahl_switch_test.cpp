@@ -13,10 +13,10 @@ namespace {
 struct Prepared
 {
     QVariant org;
-    QString municipal;    // NDS municipal election, marked, with an active type
-    QString stateLevel;   // NDS state election
-    QString brandenburg;  // BB municipal election with an active direct-election type
-    QString withoutType;  // LSA municipal election without types
+    QString municipal;   // NDS municipal election, marked, with an active type
+    QString stateLevel;  // NDS state election
+    QString brandenburg; // BB municipal election with an active direct-election type
+    QString withoutType; // LSA municipal election without types
 };
 
 Prepared prepare(test::TestApp& app)
@@ -28,11 +28,16 @@ Prepared prepare(test::TestApp& app)
     app.inst.markState("1");
     p.municipal = app.inst.addElection({.marked = true});
     app.inst.addType({.wst_nr = p.municipal, .md_nr = p.org.toString(), .marked = true});
-    p.stateLevel = app.inst.addElection({.wa_nr = "3", .stem = "NDS\\LW\\0", .wahl_bez = "LANDTAGSWAHL",
-                                         .wahldatum_dat = "08.10.23"});
+    p.stateLevel = app.inst.addElection(
+        {.wa_nr = "3", .stem = "NDS\\LW\\0", .wahl_bez = "LANDTAGSWAHL", .wahldatum_dat = "08.10.23"});
     p.brandenburg = app.inst.addElection({.kz_land = "3", .stem = "BB\\KW\\0", .wahldatum_dat = "26.05.24"});
-    app.inst.addType({.wst_nr = p.brandenburg, .md_nr = p.org.toString(), .bez = "Bürgermeisterwahl",
-                      .gebiet = "Bernau", .wahlbereich = "N", .marked = true, .databaseFolder = "BB\\KW\\0\\DAT"});
+    app.inst.addType({.wst_nr = p.brandenburg,
+                      .md_nr = p.org.toString(),
+                      .bez = "Bürgermeisterwahl",
+                      .gebiet = "Bernau",
+                      .wahlbereich = "N",
+                      .marked = true,
+                      .databaseFolder = "BB\\KW\\0\\DAT"});
     p.withoutType = app.inst.addElection({.kz_land = "2", .stem = "LSA\\KW\\0", .wahldatum_dat = "09.06.24"});
     app.start();
     return p;
@@ -40,7 +45,8 @@ Prepared prepare(test::TestApp& app)
 
 QString markedElection(test::TestApp& app)
 {
-    return Sql::scalar(app.inst.dm().stammDb(), "select group_concat(NR) from wahlen where wa_kennz = 'X'").toString();
+    return Sql::scalar(app.inst.dm().stammDb(), "select group_concat(NR) from wahlen where wa_kennz = 'X'")
+        .toString();
 }
 
 } // namespace

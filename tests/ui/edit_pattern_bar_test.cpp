@@ -109,11 +109,13 @@ TEST(EditPatternBar, ClosingDuringAnEditAsksFirst)
     SampleScreen screen(app.ctx);
     screen.show();
     test::click(&screen, "neu");
-    app.prompter.expectWarn("Der Datensatz wurde noch nicht gespeichert.\nMöchten Sie die Eingabe verwerfen ?", false);
+    app.prompter.expectWarn(
+        "Der Datensatz wurde noch nicht gespeichert.\nMöchten Sie die Eingabe verwerfen ?", false);
     screen.reject();
     EXPECT_TRUE(screen.isVisible());
     EXPECT_EQ(screen.discarded, 0);
-    app.prompter.expectWarn("Der Datensatz wurde noch nicht gespeichert.\nMöchten Sie die Eingabe verwerfen ?", true);
+    app.prompter.expectWarn(
+        "Der Datensatz wurde noch nicht gespeichert.\nMöchten Sie die Eingabe verwerfen ?", true);
     screen.close();
     EXPECT_FALSE(screen.isVisible());
     EXPECT_EQ(screen.discarded, 1);

@@ -16,7 +16,8 @@ TEST(StammwahlDialog, PreselectsTheMarkedElectionAndCancelChangesNothing)
     app.inst.addOrganisation("Ortsverein", "Nord", true);
     app.inst.markState("1");
     app.inst.addElection({.wahldatum_dat = "05.03.23"});
-    const QString marked = app.inst.addElection({.wa_nr = "3", .stem = "NDS\\LW\\0", .wahl_bez = "LANDTAGSWAHL", .marked = true});
+    const QString marked = app.inst.addElection(
+        {.wa_nr = "3", .stem = "NDS\\LW\\0", .wahl_bez = "LANDTAGSWAHL", .marked = true});
     app.start();
     const QString status1 = app.session.statusLine1;
 
@@ -34,7 +35,9 @@ TEST(StammwahlDialog, PreselectsTheMarkedElectionAndCancelChangesNothing)
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(app.session.akt_wahl_nr, "3");
     EXPECT_EQ(app.session.statusLine1, status1);
-    EXPECT_EQ(core::Sql::scalar(app.inst.dm().stammDb(), "select NR from wahlen where wa_kennz = 'X'").toString(), marked);
+    EXPECT_EQ(
+        core::Sql::scalar(app.inst.dm().stammDb(), "select NR from wahlen where wa_kennz = 'X'").toString(),
+        marked);
 
     ui::StammwahlDialog again(app.ctx);
     auto* list2 = again.findChild<QComboBox*>("dbcb_1");

@@ -45,7 +45,8 @@ FirstRunAssistantDialog::FirstRunAssistantDialog(AppContext& ctx, Openers opener
             "der Einrichtungsassistent zur Grundinstallation unterstützt Sie bei der Erfassung "
             "der wichtigsten ")) +
             40,
-        intro->fontMetrics().lineSpacing() * 14);
+        intro->fontMetrics().lineSpacing() * 17);
+    intro->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The introduction is coloured like the program's other lookup fields.
     if (m_ctx.session.farb_modus == QLatin1String("J"))
         intro->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #87ceeb; }"));
