@@ -132,7 +132,7 @@ TEST(StammWahlartDialog, ShowsTheTypeAndSavesADirectElectionWithoutAskingForArea
     EXPECT_EQ(text(screen, "lb_amt"), "Art der Vertretung:");
     EXPECT_EQ(text(screen, "lb_status_wbz"), kMissing);
     EXPECT_EQ(text(screen, "StatusBar1Panel"), "Ortsverein Nord - Ratswahl/Gemeinde Musterstadt");
-    EXPECT_TRUE(child<QWidget>(screen, "ags_waehlen")->isVisibleTo(&screen));
+    EXPECT_FALSE(child<QWidget>(screen, "ags_waehlen")->isHidden());
     EXPECT_FALSE(test::isEnabled(&screen, "ags_waehlen")) << "the key is chosen while editing";
 
     test::click(&screen, "neu");

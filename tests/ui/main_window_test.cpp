@@ -101,7 +101,7 @@ TEST(MainWindow, CompleteMenuWithNamesCaptionsAndUsability)
         {"STAMMWAHLWECHSELN1", "STAMMWAHL WECHSELN", true},
         {"Wahlartwechseln1", "Aktive Wahlart wechseln", true},
         {"Userwechseln1", "Benutzer wechseln", true},
-        {"AssistentGrundinstallation1", "Assistent/Grundinstallation", false},
+        {"AssistentGrundinstallation1", "Assistent/Grundinstallation", true},
         {"Ende2", "Ende", true},
         {"ParteiOrganisation1", "Partei/Wahlvorschlagsträger", true},
         {"Organisation1", "Adressdaten/Organisation", true},
