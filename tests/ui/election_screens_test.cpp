@@ -8,15 +8,19 @@
 #include "ui/elections/StammWahlbereichDialog.h"
 #include "ui/elections/StammWahlenDialog.h"
 #include "ui/main/MainWindow.h"
+#include "ui/masterdata/AuswahlAgsDialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace orv;
@@ -266,4 +270,34 @@ TEST(ElectionCommands, ElectionTypesNeedAPartyAndAnOrganisation)
         "Erfassen Sie zunächst einen Wahlvorschlagsträger sowie eine Parteiorganisation an!");
     item->trigger();
     EXPECT_TRUE(app.prompter.allAnswered());
+}
+
+TEST(StammWahlartDialog, TheAuthorityKeyIsChosenFromTheDirectoryAndSavedWithTheType)
+{
+    test::TestApp app;
+    const QString nr = prepare(app);
+    const QString waNr =
+        app.inst.addType({.wst_nr = nr, .md_nr = "1", .bez = "Ratswahl", .marked = true}).toString();
+    app.start();
+    ui::StammWahlartDialog screen(app.ctx);
+    test::click(&screen, "aendern");
+    child<QLineEdit>(screen, "WA_NR_K")->setText("001");
+    QTimer::singleShot(0, [] {
+        auto* chooser = qobject_cast<ui::AuswahlAgsDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(chooser, nullptr);
+        chooser->chooseDistrict(chooser->findChild<QComboBox*>("cb_landkreis")->findText("Region Hannover"));
+        chooser->chooseAssociation(
+            chooser->findChild<QComboBox*>("cb_gemeindeverband")->findText("Barsinghausen, Stadt"));
+        chooser->findChild<QPushButton*>("uebernahme_gemeindeverband")->click();
+    });
+    test::click(&screen, "ags_waehlen");
+    app.prompter.expectWarn("Für diese Wahlart ist noch kein Wahlbereich definiert!\n"
+                            "Möchten Sie jetzt einen Wahlbereich anlegen ? ",
+                            false);
+    test::click(&screen, "Speichern");
+    const auto type = app.inst.dm().wahlart().byKey(waNr);
+    ASSERT_TRUE(type);
+    EXPECT_EQ(type->value("wa_ags").toString(), "032410002")
+        << "Barsinghausen, Stadt: 03 2 41 0002, no member";
+    EXPECT_EQ(type->value("wa_id").toString(), type->value("wa_ags").toString() + "_001_K");
 }

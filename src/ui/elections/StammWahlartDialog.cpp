@@ -359,6 +359,7 @@ void StammWahlartDialog::setStatusBlockUsable(bool usable)
 void StammWahlartDialog::beginEntry()
 {
     m_takeover.reset();
+    m_chosenKey.reset();
     m_fields
         .value(m_tabs->currentIndex() == 0 ? QStringLiteral("WAHLART_BEZ") : QStringLiteral("BEH_BEZ_01"))
         ->setFocus();
@@ -421,12 +422,19 @@ void StammWahlartDialog::save()
     ElectionTypeService::Input input{typedFields(), m_direct->isChecked(), std::nullopt};
     if (m_ctx.session.aufruf == kTakeOverAuthority)
         input.takeover = m_takeover;
+    // A key chosen from the directory is saved with the type, over a taken-over one.
+    if (m_chosenKey) {
+        if (!input.takeover)
+            input.takeover = Row();
+        input.takeover->insert(*m_chosenKey);
+    }
     QVariant saved;
     if (!core::guarded(m_ctx.prompter, [&] {
             saved = ElectionTypeService(m_ctx.dm, m_ctx.session, m_ctx.prompter).save(m_editedWaNr, input);
         }))
         return;
     m_editedWaNr = QVariant();
+    m_chosenKey.reset();
     load(saved);
     bool wantsArea = false;
     core::guarded(m_ctx.prompter, [&] {
@@ -440,6 +448,7 @@ void StammWahlartDialog::discardEdit()
 {
     m_editedWaNr = QVariant();
     m_takeover.reset();
+    m_chosenKey.reset();
     load(m_list->currentData());
 }
 
@@ -465,18 +474,12 @@ void StammWahlartDialog::chooseMunicipalityKey()
     if (chooser.exec() != QDialog::Accepted)
         return;
     const core::AgsKey& key = chooser.key();
-    // The key is saved with the type like taken-over authority values are.
-    if (!m_takeover)
-        m_takeover = Row();
-    const std::pair<const char*, QString> parts[] = {{"AGS_LAND", key.ags_land},
-                                                     {"AGS_REGBEZ", key.ags_regbez},
-                                                     {"AGS_KREIS", key.ags_kreis},
-                                                     {"AGS_VERB", key.ags_verb},
-                                                     {"AGS_GEM", key.ags_gem}};
-    for (const auto& [column, value] : parts) {
-        m_takeover->insert(QLatin1String(column), value);
-        m_keyParts.insert(QLatin1String(column), value);
-    }
+    m_chosenKey = Row{{QStringLiteral("AGS_LAND"), key.ags_land},
+                      {QStringLiteral("AGS_REGBEZ"), key.ags_regbez},
+                      {QStringLiteral("AGS_KREIS"), key.ags_kreis},
+                      {QStringLiteral("AGS_VERB"), key.ags_verb},
+                      {QStringLiteral("AGS_GEM"), key.ags_gem}};
+    m_keyParts.insert(*m_chosenKey);
 }
 
 void StammWahlartDialog::takeOverType()

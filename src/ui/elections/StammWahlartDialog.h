@@ -81,9 +81,10 @@ private:
     QLabel* m_statusText;
 
     QHash<QString, std::function<void()>> m_openers;
-    QVariant m_opened;     // the program's type when the screen was opened
-    QVariant m_editedWaNr; // null while a new type is entered
-    core::Row m_keyParts;  // municipality key of the edited type
+    QVariant m_opened;                    // the program's type when the screen was opened
+    QVariant m_editedWaNr;                // null while a new type is entered
+    std::optional<core::Row> m_chosenKey; // municipality key picked from the directory, saved with the type
+    core::Row m_keyParts;                 // municipality key of the edited type
     std::optional<core::Row> m_takeover;
 };
 
