@@ -15,8 +15,11 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QInputDialog>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTimer>
+#include <QTranslator>
 
 using namespace orv;
 
@@ -61,6 +64,11 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Orvanto-P"));
     QApplication::setApplicationVersion(QStringLiteral("2.0.16"));
     QApplication::setStyle(QStringLiteral("Fusion"));
+    // Qt's own buttons and dialogs ("Abbrechen", "Ja", "Nein") speak German like the program.
+    QTranslator qtGerman;
+    if (qtGerman.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtGerman);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Orvanto (P) - Wahlvorbereitung & Organisation"));
