@@ -56,6 +56,12 @@ EnablingTable EnablingTable::standard()
             {A::Speichern, A::Abbrechen}};
 }
 
+EnablingTable EnablingTable::singleRow()
+{
+    const QSet<EditAction> browsing{EditAction::Aendern, EditAction::Beenden};
+    return {browsing, browsing, {EditAction::Speichern, EditAction::Abbrechen}};
+}
+
 const QSet<EditAction>& EnablingTable::forState(EditState state) const
 {
     switch (state) {

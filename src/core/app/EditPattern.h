@@ -29,6 +29,9 @@ struct EnablingTable
     QSet<EditAction> editing;
 
     static EnablingTable standard();
+    // Screens of a table with exactly one row (party, program settings): the row is only
+    // changed, and "Ändern" is offered even before it exists.
+    static EnablingTable singleRow();
     const QSet<EditAction>& forState(EditState state) const;
 };
 

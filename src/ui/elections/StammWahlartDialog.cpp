@@ -4,8 +4,8 @@
 #include "core/data/DatabaseError.h"
 #include "core/elections/ElectionTypeService.h"
 #include "core/platform/Prompter.h"
+#include "ui/common/ScreenParts.h"
 #include "ui/elections/AuswahlWaDialog.h"
-#include "ui/elections/ScreenParts.h"
 #include "ui/elections/StammWahlbereichDialog.h"
 #include "ui/masterdata/AuswahlAgsDialog.h"
 

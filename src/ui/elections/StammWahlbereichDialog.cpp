@@ -4,7 +4,7 @@
 #include "core/data/DatabaseError.h"
 #include "core/elections/AreaService.h"
 #include "core/platform/Prompter.h"
-#include "ui/elections/ScreenParts.h"
+#include "ui/common/ScreenParts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

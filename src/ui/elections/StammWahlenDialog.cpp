@@ -4,7 +4,7 @@
 #include "core/app/Session.h"
 #include "core/data/DatabaseError.h"
 #include "core/elections/ElectionService.h"
-#include "ui/elections/ScreenParts.h"
+#include "ui/common/ScreenParts.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -4,6 +4,7 @@
 #include "core/app/Session.h"
 #include "core/data/DatabaseError.h"
 #include "core/masterdata/PartyService.h"
+#include "ui/common/ScreenParts.h"
 #include "ui/masterdata/PictureField.h"
 #include "ui/masterdata/StatusLine.h"
 
@@ -20,28 +21,10 @@ namespace orv::ui {
 
 using core::EditAction;
 
-namespace {
-
-core::EnablingTable partyTable()
-{
-    // The single row is only changed: "Ändern" is offered even before the row exists.
-    const QSet<EditAction> browsing{EditAction::Aendern, EditAction::Beenden};
-    return {browsing, browsing, {EditAction::Speichern, EditAction::Abbrechen}};
-}
-
-QLineEdit* field(QWidget* parent, const QString& column)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(column);
-    return edit;
-}
-
-} // namespace
-
 StammParteiDialog::StammParteiDialog(AppContext& ctx, QWidget* parent)
     : RecordDialog(ctx, QStringLiteral("F_Stamm_Partei"), QStringLiteral("Stammdaten - Parteibezeichnung"),
                    {EditAction::Aendern, EditAction::Speichern, EditAction::Abbrechen, EditAction::Beenden},
-                   partyTable(), parent)
+                   core::EnablingTable::singleRow(), parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -52,10 +35,10 @@ StammParteiDialog::StammParteiDialog(AppContext& ctx, QWidget* parent)
     auto* names = new QGroupBox(this);
     names->setObjectName(QStringLiteral("p_1"));
     auto* form = new QFormLayout(names);
-    m_bez = field(names, QStringLiteral("P_BEZ"));
+    m_bez = ScreenParts::inputField(names, QStringLiteral("P_BEZ"));
     m_bez->setMinimumWidth(380);
-    m_kurz = field(names, QStringLiteral("P_BEZ_KURZ"));
-    m_id = field(names, QStringLiteral("P_ID"));
+    m_kurz = ScreenParts::inputField(names, QStringLiteral("P_BEZ_KURZ"));
+    m_id = ScreenParts::inputField(names, QStringLiteral("P_ID"));
     form->addRow(QStringLiteral("Parteibezeichnung:"), m_bez);
     form->addRow(QStringLiteral("Kurzbezeichnung:"), m_kurz);
     form->addRow(QStringLiteral("Partei-ID:"), m_id);

@@ -22,12 +22,6 @@ using core::EditAction;
 
 namespace {
 
-core::EnablingTable settingsTable()
-{
-    const QSet<EditAction> browsing{EditAction::Aendern, EditAction::Beenden};
-    return {browsing, browsing, {EditAction::Speichern, EditAction::Abbrechen}};
-}
-
 QGroupBox* panel(QWidget* parent, const QString& name)
 {
     auto* box = new QGroupBox(parent);
@@ -60,7 +54,7 @@ QString flag(const QCheckBox* box, const QString& before)
 StammProgDialog::StammProgDialog(AppContext& ctx, QWidget* parent)
     : RecordDialog(ctx, QStringLiteral("F_STAMM_PROG"), QStringLiteral("Orvanto (P) - Programmeinstellungen"),
                    {EditAction::Aendern, EditAction::Speichern, EditAction::Abbrechen, EditAction::Beenden},
-                   settingsTable(), parent)
+                   core::EnablingTable::singleRow(), parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

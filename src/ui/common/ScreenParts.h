@@ -8,7 +8,7 @@ class QWidget;
 
 namespace orv::ui::ScreenParts {
 
-// A status line of the election screens: "Vorhanden !" in green or "Muss noch erfasst werden !"
+// A status line of the data screens: "Vorhanden !" in green or "Muss noch erfasst werden !"
 // in red.
 void showPresence(QLabel* label, bool present);
 // A field that shows a stored value and is never typed into, and looks so.

@@ -1,4 +1,4 @@
-#include "ui/elections/ScreenParts.h"
+#include "ui/common/ScreenParts.h"
 
 #include <QLabel>
 #include <QLineEdit>
