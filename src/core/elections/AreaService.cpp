@@ -66,11 +66,6 @@ AreaService::Status AreaService::status(const Row& area) const
     return {m_dm.vtp().count(where, binds), m_dm.bew().count(where, binds)};
 }
 
-QString AreaService::statusLine() const
-{
-    return ElectionTypeService(m_dm, m_session, m_prompter).screenStatusLine();
-}
-
 bool AreaService::numberTaken(const QString& number, const QVariant& exceptKey) const
 {
     return m_dm.wahlbereich().count(

@@ -47,8 +47,6 @@ public:
     std::vector<Row> areas() const;
     std::optional<Row> area(const QVariant& key) const;
     Status status(const Row& area) const;
-    // mandant.auswahl + " - " + type/territory.
-    QString statusLine() const;
 
     // Leaving the number field of a new area: false (after telling the user) when the number is
     // empty or already used by another area of the type.

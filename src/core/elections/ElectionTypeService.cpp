@@ -98,15 +98,6 @@ ElectionTypeService::Status ElectionTypeService::status() const
     return s;
 }
 
-QString ElectionTypeService::screenStatusLine() const
-{
-    const auto org = m_dm.mandant().byKey(m_session.currentMdNr);
-    const auto current = type(m_session.currentWaNr);
-    return statusLine2WithType(org ? text(*org, QStringLiteral("AUSWAHL")) : QString(),
-                               current ? text(*current, QStringLiteral("WAHLART_BEZ")) : QString(),
-                               current ? text(*current, QStringLiteral("WAHLGEB_BEZ")) : QString());
-}
-
 Row ElectionTypeService::keyColumns(const Row& stored)
 {
     QString ags;

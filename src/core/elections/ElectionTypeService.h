@@ -47,8 +47,6 @@ public:
     // its first area and the table links.
     void choose(const QVariant& waNr);
     Status status() const;
-    // The screens' status line: organisation + " - " + type/territory of the current type.
-    QString screenStatusLine() const;
 
     // Inserts (waNr null) or updates a type; returns WA_NR. The area kind and scope of the program
     // follow the saved type.

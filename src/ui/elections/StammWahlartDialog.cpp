@@ -1,10 +1,12 @@
 #include "ui/elections/StammWahlartDialog.h"
 
+#include "core/app/CurrentSelection.h"
 #include "core/app/Session.h"
 #include "core/data/DatabaseError.h"
 #include "core/elections/ElectionTypeService.h"
 #include "core/platform/Prompter.h"
 #include "ui/common/ScreenParts.h"
+#include "ui/common/StatusLine.h"
 #include "ui/elections/AuswahlWaDialog.h"
 #include "ui/elections/StammWahlbereichDialog.h"
 #include "ui/masterdata/AuswahlAgsDialog.h"
@@ -18,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -225,12 +226,8 @@ StammWahlartDialog::StammWahlartDialog(AppContext& ctx, QWidget* parent)
     authorityLayout->addStretch();
     m_tabs->addTab(authorityTab, QStringLiteral("Gemeinde/Wahlleitung"));
 
-    m_statusBar = new QStatusBar(this);
-    m_statusBar->setSizeGripEnabled(false);
-    m_statusText = new QLabel(m_statusBar);
-    m_statusText->setObjectName(QStringLiteral("StatusBar1Panel"));
-    m_statusBar->addWidget(m_statusText, 1);
-    layout->addWidget(m_statusBar);
+    m_status = new StatusLine(this);
+    layout->addWidget(m_status);
 
     bar().addListWidget(m_list);
     bar().addEditWidget(typeFields);
@@ -302,9 +299,8 @@ void StammWahlartDialog::showType(const std::optional<Row>& type)
     m_assemblyStatus->clear();
     showStatus();
     core::guarded(m_ctx.prompter, [&] {
-        m_statusText->setText(
-            type ? ElectionTypeService(m_ctx.dm, m_ctx.session, m_ctx.prompter).screenStatusLine()
-                 : QString());
+        m_status->setText(type ? core::CurrentSelection::screenStatusLine(m_ctx.dm, m_ctx.session)
+                               : QString());
     });
 }
 

@@ -13,10 +13,11 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QStatusBar;
 class QTabWidget;
 
 namespace orv::ui {
+
+class StatusLine;
 
 // F_Stamm_Wahlart: the election types of the current election and organisation, with the data of
 // the election authority and the status of what has been entered for the chosen type.
@@ -77,8 +78,7 @@ private:
     QPushButton* m_candidatesButton;
     QPushButton* m_assemblyButton;
     QPushButton* m_importButton;
-    QStatusBar* m_statusBar;
-    QLabel* m_statusText;
+    StatusLine* m_status;
 
     QHash<QString, std::function<void()>> m_openers;
     QVariant m_opened;                    // the program's type when the screen was opened

@@ -1,10 +1,12 @@
 #include "ui/elections/StammWahlbereichDialog.h"
 
+#include "core/app/CurrentSelection.h"
 #include "core/app/Session.h"
 #include "core/data/DatabaseError.h"
 #include "core/elections/AreaService.h"
 #include "core/platform/Prompter.h"
 #include "ui/common/ScreenParts.h"
+#include "ui/common/StatusLine.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -114,12 +115,8 @@ StammWahlbereichDialog::StammWahlbereichDialog(AppContext& ctx, QWidget* parent)
     layout->addWidget(m_statusBlock);
     layout->addStretch();
 
-    auto* statusBar = new QStatusBar(this);
-    statusBar->setSizeGripEnabled(false);
-    m_statusText = new QLabel(statusBar);
-    m_statusText->setObjectName(QStringLiteral("StatusBar1Panel"));
-    statusBar->addWidget(m_statusText, 1);
-    layout->addWidget(statusBar);
+    m_status = new StatusLine(this);
+    layout->addWidget(m_status);
 
     bar().addListWidget(m_list);
     bar().addEditWidget(m_name);
@@ -144,7 +141,7 @@ StammWahlbereichDialog::StammWahlbereichDialog(AppContext& ctx, QWidget* parent)
     core::guarded(m_ctx.prompter, [&] {
         AreaService service(m_ctx.dm, m_ctx.session, m_ctx.prompter);
         m_hasType = service.currentType().has_value();
-        m_statusText->setText(service.statusLine());
+        m_status->setText(core::CurrentSelection::screenStatusLine(m_ctx.dm, m_ctx.session));
     });
     if (!m_hasType)
         m_ctx.prompter.inform(

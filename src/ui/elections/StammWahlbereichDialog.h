@@ -15,6 +15,8 @@ class QSpinBox;
 
 namespace orv::ui {
 
+class StatusLine;
+
 // F_Stamm_Wahlbereich: the election areas of the current election type.
 class StammWahlbereichDialog : public RecordDialog
 {
@@ -55,7 +57,7 @@ private:
     QLabel* m_candidateStatus;
     QPushButton* m_trusteesButton;
     QPushButton* m_candidatesButton;
-    QLabel* m_statusText;
+    StatusLine* m_status;
     QHash<QString, std::function<void()>> m_openers;
     QVariant m_editedKey; // null while a new area is entered
 };

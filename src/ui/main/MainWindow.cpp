@@ -9,6 +9,7 @@
 #include "core/platform/Launcher.h"
 #include "core/platform/Prompter.h"
 #include "ui/app/AssistantScreens.h"
+#include "ui/common/StatusLine.h"
 #include "ui/main/ElectionCommands.h"
 #include "ui/main/InfoDialog.h"
 #include "ui/main/MainMenu.h"
@@ -23,7 +24,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace orv::ui {
@@ -35,18 +35,6 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text = {})
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
     return l;
-}
-
-QStatusBar* statusLine(QWidget* parent, const QString& name, QLabel*& text)
-{
-    auto* bar = new QStatusBar(parent);
-    bar->setObjectName(name);
-    bar->setSizeGripEnabled(false);
-    bar->setStyleSheet(QStringLiteral("QStatusBar { border-top: 1px solid #b8c4d2; background: #f4f6f9; }"));
-    text = new QLabel(bar);
-    text->setObjectName(name + QStringLiteral("Panel"));
-    bar->addWidget(text, 1);
-    return bar;
 }
 
 } // namespace
@@ -110,10 +98,13 @@ MainWindow::MainWindow(AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
     body->addStretch(3);
     outer->addLayout(body, 1);
 
-    m_status1 = statusLine(central, QStringLiteral("StatusBar1"), m_status1Text);
-    m_status2 = statusLine(central, QStringLiteral("StatusBar2"), m_status2Text);
-    outer->addWidget(m_status1);
-    outer->addWidget(m_status2);
+    m_status1 = new StatusLine(central, QStringLiteral("StatusBar1"));
+    m_status2 = new StatusLine(central, QStringLiteral("StatusBar2"));
+    for (StatusLine* line : {m_status1, m_status2}) {
+        line->setStyleSheet(
+            QStringLiteral("QStatusBar { border-top: 1px solid #b8c4d2; background: #f4f6f9; }"));
+        outer->addWidget(line);
+    }
     setCentralWidget(central);
     resize(960, 640);
 
@@ -223,8 +214,8 @@ void MainWindow::refresh()
         const auto stamm = m_ctx.dm.stamm().first();
         m_dbText2->setText(stamm ? stamm->value(QStringLiteral("P_BEZ_KURZ")).toString() : QString());
     });
-    m_status1Text->setText(m_ctx.session.statusLine1);
-    m_status2Text->setText(m_ctx.session.statusLine2);
+    m_status1->setText(m_ctx.session.statusLine1);
+    m_status2->setText(m_ctx.session.statusLine2);
     for (auto it = m_ctx.session.menu.begin(); it != m_ctx.session.menu.end(); ++it)
         if (QAction* action = menuBar()->findChild<QAction*>(it.key()))
             action->setVisible(it.value());

@@ -7,9 +7,10 @@
 #include <functional>
 
 class QLabel;
-class QStatusBar;
 
 namespace orv::ui {
+
+class StatusLine;
 
 // F_Haupt: the main window with the complete menu, the current state's emblem and name, the
 // party's short name and the two status lines. Every command opens its screen modally; a command
@@ -45,10 +46,8 @@ private:
     QLabel* m_wappen;
     QLabel* m_dbText1;
     QLabel* m_dbText2;
-    QStatusBar* m_status1;
-    QStatusBar* m_status2;
-    QLabel* m_status1Text;
-    QLabel* m_status2Text;
+    StatusLine* m_status1;
+    StatusLine* m_status2;
 };
 
 } // namespace orv::ui

@@ -5,8 +5,8 @@
 #include "core/data/DatabaseError.h"
 #include "core/masterdata/PartyService.h"
 #include "ui/common/ScreenParts.h"
+#include "ui/common/StatusLine.h"
 #include "ui/masterdata/PictureField.h"
-#include "ui/masterdata/StatusLine.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>

@@ -3,8 +3,8 @@
 #include "core/app/CurrentSelection.h"
 #include "core/app/ProgramSettings.h"
 #include "core/data/DatabaseError.h"
+#include "ui/common/StatusLine.h"
 #include "ui/masterdata/AuswahlAgsDialog.h"
-#include "ui/masterdata/StatusLine.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

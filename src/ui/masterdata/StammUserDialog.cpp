@@ -4,7 +4,7 @@
 #include "core/app/UserService.h"
 #include "core/data/DatabaseError.h"
 #include "core/platform/Prompter.h"
-#include "ui/masterdata/StatusLine.h"
+#include "ui/common/StatusLine.h"
 
 #include <QCollator>
 #include <QComboBox>

@@ -1,14 +1,14 @@
-#include "ui/masterdata/StatusLine.h"
+#include "ui/common/StatusLine.h"
 
 #include <QLabel>
 
 namespace orv::ui {
 
-StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent), m_panel(new QLabel(this))
+StatusLine::StatusLine(QWidget* parent, const QString& name) : QStatusBar(parent), m_panel(new QLabel(this))
 {
-    setObjectName(QStringLiteral("StatusBar1"));
+    setObjectName(name);
     setSizeGripEnabled(false);
-    m_panel->setObjectName(QStringLiteral("StatusBar1Panel"));
+    m_panel->setObjectName(name + QStringLiteral("Panel"));
     // Without room above the text the dots of a capital umlaut are cut off.
     m_panel->setContentsMargins(4, 2, 4, 2);
     setMinimumHeight(m_panel->fontMetrics().height() + 10);
