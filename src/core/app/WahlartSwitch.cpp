@@ -38,13 +38,13 @@ WahlartSwitch::WahlartSwitch(DataModule& dm, Session& session, Prompter& prompte
 bool WahlartSwitch::mayOpen()
 {
     if (m_dm.mandant().count() == 0) {
-        m_prompter.inform(QStringLiteral("Es wurde noch keine Organisation erfasst!"));
+        m_prompter.inform(noOrganisationMessage());
         return false;
     }
     const QVariant org = preselectedOrganisation();
     m_session.wahlartMdFilter = org;
     if (m_dm.wahlart().count(kTypesOfOrganisation, {m_session.currentWahlNr, org.toString()}) == 0) {
-        m_prompter.inform(QStringLiteral("Für diese Organisation wurde noch keine Wahlart erfasst!"));
+        m_prompter.inform(noTypeMessage());
         return false;
     }
     return true;

@@ -41,6 +41,14 @@ public:
     // The checks of the menu command before the chooser opens: tells the user and returns false
     // when there is no organisation, or the current one has no election type.
     bool mayOpen();
+    static QString noOrganisationMessage()
+    {
+        return QStringLiteral("Es wurde noch keine Organisation erfasst!");
+    }
+    static QString noTypeMessage()
+    {
+        return QStringLiteral("Für diese Organisation wurde noch keine Wahlart erfasst!");
+    }
 
     std::vector<Organisation> organisations() const;
     // The marked organisation, else the one the program stands on.

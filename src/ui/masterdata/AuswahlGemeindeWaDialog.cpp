@@ -87,7 +87,7 @@ AuswahlGemeindeWaDialog::AuswahlGemeindeWaDialog(AppContext& ctx, QWidget* paren
     core::guarded(m_ctx.prompter, [this] {
         m_organisations = m_switch.organisations();
         if (m_organisations.empty()) {
-            m_ctx.prompter.inform(QStringLiteral("Es wurde noch keine Organisation erfasst!"));
+            m_ctx.prompter.inform(core::WahlartSwitch::noOrganisationMessage());
             for (QWidget* w : {static_cast<QWidget*>(m_orgList), static_cast<QWidget*>(m_typeList),
                                static_cast<QWidget*>(m_kommunal), static_cast<QWidget*>(m_direkt)})
                 w->setEnabled(false);
@@ -135,7 +135,7 @@ void AuswahlGemeindeWaDialog::chooseOrganisation(int index)
     m_orgList->setCurrentIndex(index);
     listTypes();
     if (m_types.empty()) {
-        m_ctx.prompter.inform(QStringLiteral("Für diese Organisation wurde noch keine Wahlart erfasst!"));
+        m_ctx.prompter.inform(core::WahlartSwitch::noTypeMessage());
     } else {
         core::guarded(m_ctx.prompter, [this] { m_switch.preview(*organisation(), *type()); });
     }
