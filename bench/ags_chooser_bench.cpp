@@ -5,12 +5,12 @@
 // list is filled while the dialog is built, so its figure includes building the dialog; the very
 // first dialog of the process (fonts, styles, collator) is timed on its own as the cold start.
 
-#include "core/app/DataModule.h"
-#include "core/app/Installer.h"
-#include "core/app/Session.h"
+#include "core/data/DataModule.h"
 #include "core/elections/AgsDirectory.h"
+#include "core/installation/Installer.h"
 #include "core/platform/Prompter.h"
 #include "core/platform/SystemPlatform.h"
+#include "core/session/Session.h"
 #include "ui/masterdata/AuswahlAgsDialog.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // Fills an installation with the volume of a large party office, for timing the start:
 // 100,000 members, 50,000 streets and an election with 5,000 candidates in 50 areas, marked
 // current so that the start restores it. Usage: startup_volume_bench HOME
-#include "core/app/Home.h"
-#include "core/app/Installer.h"
+#include "core/installation/Home.h"
+#include "core/installation/Installer.h"
 
 #include <QDir>
 #include <QGuiApplication>

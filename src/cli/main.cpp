@@ -1,5 +1,5 @@
-#include "core/app/Home.h"
-#include "core/app/Installer.h"
+#include "core/installation/Home.h"
+#include "core/installation/Installer.h"
 
 #include <QDir>
 #include <QGuiApplication>

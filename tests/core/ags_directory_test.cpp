@@ -1,5 +1,5 @@
-#include "core/app/StammRow.h"
 #include "core/elections/AgsDirectory.h"
+#include "core/masterdata/MasterRecord.h"
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +47,7 @@ TEST(AgsDirectory, ListsFollowTheChosenLevelAndTheTarget)
 
     // Once the settings name the party's district, the organisation and the election type
     // choose within it; the settings themselves still see every district.
-    core::StammRow::save(app.inst.dm(), {{"AGS_LAND", "03"}, {"AGS_REGBEZ", "2"}, {"AGS_KREIS", "41"}});
+    core::MasterRecord::save(app.inst.dm(), {{"AGS_LAND", "03"}, {"AGS_REGBEZ", "2"}, {"AGS_KREIS", "41"}});
     for (const char* target : {"stamm_mandant", "stamm_wahlart"}) {
         const auto own = directory.districts("1", target);
         ASSERT_EQ(own.size(), 1u) << target;

@@ -1,4 +1,4 @@
-#include "core/app/DataModule.h"
+#include "core/data/DataModule.h"
 #include "core/elections/AreaService.h"
 #include "support/TestApp.h"
 

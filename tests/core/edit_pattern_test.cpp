@@ -1,4 +1,4 @@
-#include "core/app/EditPattern.h"
+#include "core/editing/EditPattern.h"
 
 #include <gtest/gtest.h>
 

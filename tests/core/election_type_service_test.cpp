@@ -1,4 +1,4 @@
-#include "core/app/DataModule.h"
+#include "core/data/DataModule.h"
 #include "core/elections/ElectionTypeService.h"
 #include "support/TestApp.h"
 

@@ -1,8 +1,8 @@
-#include "core/app/Home.h"
-#include "core/app/Installer.h"
 #include "core/data/Connections.h"
 #include "core/data/Schema.h"
 #include "core/data/Sql.h"
+#include "core/installation/Home.h"
+#include "core/installation/Installer.h"
 #include "support/FakePlatform.h"
 #include "support/TempInstallation.h"
 

@@ -1,6 +1,6 @@
-#include "core/app/LinkRule.h"
-#include "core/app/Scope.h"
-#include "core/app/Session.h"
+#include "core/session/LinkRule.h"
+#include "core/session/Scope.h"
+#include "core/session/Session.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "core/app/ProgramSettings.h"
-#include "core/app/StammRow.h"
-#include "core/app/UserService.h"
 #include "core/data/Sql.h"
+#include "core/masterdata/MasterRecord.h"
 #include "core/masterdata/OrganisationService.h"
 #include "core/masterdata/PartyService.h"
+#include "core/masterdata/ProgramSettings.h"
+#include "core/masterdata/UserService.h"
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ TEST(PartyService, SavingDerivesThePhraseOfTheKind)
         if (*c.kennz)
             row.insert("P_ART_KENNZ", c.kennz);
         core::PartyService(app.inst.dm()).save(row);
-        const core::Row saved = core::StammRow::load(app.inst.dm());
+        const core::Row saved = core::MasterRecord::load(app.inst.dm());
         EXPECT_EQ(saved.value("p_art").toString().toStdString(), c.p_art) << c.kennz;
         EXPECT_EQ(app.inst.dm().stamm().count(), 1);
     }
@@ -50,7 +50,7 @@ TEST(PartyService, FirstSaveCreatesTheSingleRow)
     core::PartyService(app.inst.dm()).save({{"P_BEZ", "Neue Liste"}, {"P_ART_KENNZ", "WG"}});
     core::PartyService(app.inst.dm()).save({{"P_BEZ", "Neue Liste e.V."}});
     ASSERT_EQ(app.inst.dm().stamm().count(), 1);
-    const core::Row row = core::StammRow::load(app.inst.dm());
+    const core::Row row = core::MasterRecord::load(app.inst.dm());
     EXPECT_EQ(row.value("P_BEZ"), "Neue Liste e.V.");
     EXPECT_EQ(row.value("p_art"), "von einer Wählergruppe");
 }

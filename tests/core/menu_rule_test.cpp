@@ -1,4 +1,4 @@
-#include "core/app/MenuRule.h"
+#include "core/session/MenuRule.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/app/UpdateReminder.h"
+#include "core/updates/UpdateReminder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,18 +1,18 @@
-#include "core/app/DataModule.h"
-#include "core/app/Startup.h"
+#include "core/data/DataModule.h"
 #include "core/data/Sql.h"
+#include "core/installation/Startup.h"
 #include "support/TestApp.h"
 #include "support/WidgetProbe.h"
-#include "ui/app/FirstRunAssistantDialog.h"
 #include "ui/elections/StammWahlartDialog.h"
 #include "ui/elections/StammWahlbereichDialog.h"
 #include "ui/elections/StammWahlenDialog.h"
+#include "ui/installation/FirstRunAssistantDialog.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/StammwahlDialog.h"
 #include "ui/masterdata/AuswahlGemeindeWaDialog.h"
 #include "ui/masterdata/StammMandantDialog.h"
 #include "ui/masterdata/StammParteiDialog.h"
 #include "ui/masterdata/StammUserDialog.h"
+#include "ui/session/AuswahlStammwahlDialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -129,7 +129,7 @@ TEST(NewcomerRoad, FromAFreshInstallationToARestoredState)
     // The new election becomes the one the program works on.
     ui::MainWindow window(app.ctx);
     {
-        ui::StammwahlDialog choose(app.ctx);
+        ui::AuswahlStammwahlDialog choose(app.ctx);
         test::click(&choose, "weiter");
     }
     EXPECT_EQ(app.session.akt_wahl_nr, "4");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/app/StartupHooks.h"
+#include "core/installation/StartupHooks.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Environment.h"
 #include "core/platform/Launcher.h"

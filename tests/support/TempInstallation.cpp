@@ -1,8 +1,8 @@
 #include "support/TempInstallation.h"
 
-#include "core/app/Installer.h"
-#include "core/app/Paths.h"
 #include "core/data/Sql.h"
+#include "core/installation/Installer.h"
+#include "core/installation/Paths.h"
 
 #include <QCoreApplication>
 #include <QDir>

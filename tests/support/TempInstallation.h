@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/app/DataModule.h"
+#include "core/data/DataModule.h"
 
 #include <QSqlDatabase>
 #include <QTemporaryDir>

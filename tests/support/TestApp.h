@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/app/Session.h"
-#include "core/app/Startup.h"
+#include "core/installation/Startup.h"
+#include "core/session/Session.h"
 #include "support/FakePlatform.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempInstallation.h"

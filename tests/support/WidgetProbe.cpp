@@ -1,6 +1,6 @@
 #include "support/WidgetProbe.h"
 
-#include "core/app/EditPattern.h"
+#include "core/editing/EditPattern.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "core/app/EditPattern.h"
+#include "core/editing/EditPattern.h"
 #include "support/TestApp.h"
 #include "support/WidgetProbe.h"
 #include "ui/common/RecordDialog.h"

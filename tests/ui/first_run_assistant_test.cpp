@@ -1,7 +1,7 @@
 #include "core/data/Sql.h"
 #include "support/TestApp.h"
 #include "support/WidgetProbe.h"
-#include "ui/app/FirstRunAssistantDialog.h"
+#include "ui/installation/FirstRunAssistantDialog.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,9 +1,9 @@
-#include "core/app/MenuRule.h"
+#include "core/session/MenuRule.h"
 #include "support/TestApp.h"
 #include "support/WidgetProbe.h"
 #include "ui/main/InfoDialog.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/WahltypDialog.h"
+#include "ui/session/AuswahlWahltypDialog.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -218,7 +218,7 @@ TEST(MainWindow, InfoAndWahltypDialogs)
     EXPECT_EQ(labelText(info, "Version"), "Version: 2.0.16\r\n\r\nStand  : 9. März 2016");
 
     core::Session session;
-    ui::WahltypDialog dialog(session);
+    ui::AuswahlWahltypDialog dialog(session);
     EXPECT_EQ(dialog.windowTitle(), "Auswahl - Wahltyp");
     auto* list = dialog.findChild<QComboBox*>("cb_1");
     ASSERT_NE(list, nullptr);

@@ -1,6 +1,6 @@
-#include "core/app/EditPattern.h"
-#include "core/app/StammRow.h"
 #include "core/data/Sql.h"
+#include "core/editing/EditPattern.h"
+#include "core/masterdata/MasterRecord.h"
 #include "support/TestApp.h"
 #include "support/WidgetProbe.h"
 #include "ui/main/MainWindow.h"
@@ -82,7 +82,7 @@ TEST(StammParteiDialog, EditCycleDerivesIdentifierAndKind)
     test::click(&screen, "Speichern");
 
     EXPECT_EQ(test::enabledButtons(&screen), "aendern Beenden");
-    const core::Row row = core::StammRow::load(app.inst.dm());
+    const core::Row row = core::MasterRecord::load(app.inst.dm());
     EXPECT_EQ(row.value("P_BEZ_KURZ"), "BüP");
     EXPECT_EQ(row.value("P_ID"), "4711");
     EXPECT_EQ(row.value("P_ART_KENNZ"), "EB");
@@ -99,7 +99,7 @@ TEST(StammParteiDialog, AssistantOpensItEditingAndLeerenPutsTheBlankPicture)
     type(screen, "P_BEZ", "Wählergemeinschaft");
     screen.findChild<QPushButton*>("Leeren")->click();
     test::click(&screen, "Speichern");
-    const core::Row row = core::StammRow::load(app.inst.dm());
+    const core::Row row = core::MasterRecord::load(app.inst.dm());
     EXPECT_EQ(row.value("P_BEZ"), "Wählergemeinschaft");
     EXPECT_TRUE(row.value("LOGO").toByteArray().startsWith("BM")) << "the blank bitmap from leer.bmp";
 }
@@ -247,7 +247,7 @@ TEST(StammProgDialog, StreetFlagFullScreenAndDistrictKey)
         EXPECT_TRUE(test::isEnabled(&screen, "LMDSpeedButton1"));
         type(screen, "DBEdit9", "03");
         test::click(&screen, "Speichern");
-        const core::Row row = core::StammRow::load(app.inst.dm());
+        const core::Row row = core::MasterRecord::load(app.inst.dm());
         EXPECT_EQ(row.value("STR_VERZ"), "N");
         EXPECT_EQ(row.value("AGS_LAND"), "03");
         EXPECT_EQ(row.value("update_check"), "") << "an unset box the user left alone stays unset";

@@ -1,7 +1,7 @@
 #include "core/elections/AgsDirectory.h"
 
-#include "core/app/DataModule.h"
-#include "core/app/StammRow.h"
+#include "core/data/DataModule.h"
+#include "core/masterdata/MasterRecord.h"
 
 #include <QCollator>
 #include <algorithm>
@@ -47,7 +47,7 @@ std::vector<AgsKey> AgsDirectory::districts(const QString& akt_land, const QStri
     QString where = QStringLiteral("ags_land = ?");
     QVariantList binds{landPart(akt_land)};
     if (target == kStammWahlart || target == kStammMandant) {
-        const Row stamm = StammRow::load(m_dm);
+        const Row stamm = MasterRecord::load(m_dm);
         if (!stamm.value(QStringLiteral("AGS_LAND")).toString().isEmpty()) {
             where += QStringLiteral(" and ags_regbez = ? and ags_kreis = ?");
             binds << stamm.value(QStringLiteral("AGS_REGBEZ")).toString()

@@ -1,10 +1,10 @@
 #include "core/elections/AreaService.h"
 
-#include "core/app/DataModule.h"
-#include "core/app/Session.h"
+#include "core/data/DataModule.h"
 #include "core/elections/ElectionTypeService.h"
 #include "core/elections/NominationCascade.h"
 #include "core/platform/Prompter.h"
+#include "core/session/Session.h"
 
 namespace orv::core {
 

@@ -1,10 +1,10 @@
 #include "core/elections/ElectionService.h"
 
-#include "core/app/DataModule.h"
-#include "core/app/Paths.h"
-#include "core/app/Session.h"
+#include "core/data/DataModule.h"
 #include "core/data/ScratchDb.h"
 #include "core/elections/NominationCascade.h"
+#include "core/installation/Paths.h"
+#include "core/session/Session.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
 #include "core/elections/ElectionTypeService.h"
 
-#include "core/app/DataModule.h"
-#include "core/app/Scope.h"
-#include "core/app/Session.h"
-#include "core/app/StateRules.h"
+#include "core/data/DataModule.h"
 #include "core/elections/NominationCascade.h"
 #include "core/platform/Prompter.h"
+#include "core/session/Scope.h"
+#include "core/session/Session.h"
+#include "core/session/StateRules.h"
 
 namespace orv::core {
 

@@ -1,7 +1,7 @@
 #include "core/masterdata/OrganisationService.h"
 
-#include "core/app/DataModule.h"
-#include "core/app/Session.h"
+#include "core/data/DataModule.h"
+#include "core/session/Session.h"
 
 #include <QCollator>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "core/masterdata/PartyService.h"
 
-#include "core/app/StammRow.h"
+#include "core/masterdata/MasterRecord.h"
 
 namespace orv::core {
 
@@ -36,7 +36,7 @@ void PartyService::derive(Row& values)
 
 Row PartyService::load() const
 {
-    return StammRow::load(m_dm);
+    return MasterRecord::load(m_dm);
 }
 
 void PartyService::save(Row values) const
@@ -46,7 +46,7 @@ void PartyService::save(Row values) const
     for (const char* name : {"P_BEZ", "P_BEZ_KURZ", "P_ID", "P_ART_KENNZ", "p_art", "LOGO"})
         if (values.contains(QLatin1String(name)))
             columns.insert(QLatin1String(name), values.value(QLatin1String(name)));
-    StammRow::save(m_dm, columns);
+    MasterRecord::save(m_dm, columns);
 }
 
 } // namespace orv::core

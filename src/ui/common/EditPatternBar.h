@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/app/EditPattern.h"
+#include "core/editing/EditPattern.h"
 
 #include <QList>
 #include <QObject>

@@ -1,8 +1,8 @@
 #include "ui/elections/AuswahlWaDialog.h"
 
-#include "core/app/Session.h"
 #include "core/data/DatabaseError.h"
 #include "core/elections/ElectionTypeService.h"
+#include "core/session/Session.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
 #include "ui/elections/StammWahlartDialog.h"
 
-#include "core/app/CurrentSelection.h"
-#include "core/app/Session.h"
 #include "core/data/DatabaseError.h"
 #include "core/elections/ElectionTypeService.h"
 #include "core/platform/Prompter.h"
+#include "core/session/CurrentSelection.h"
+#include "core/session/Session.h"
 #include "ui/common/ScreenParts.h"
 #include "ui/common/StatusLine.h"
 #include "ui/elections/AuswahlWaDialog.h"

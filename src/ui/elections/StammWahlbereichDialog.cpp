@@ -1,10 +1,10 @@
 #include "ui/elections/StammWahlbereichDialog.h"
 
-#include "core/app/CurrentSelection.h"
-#include "core/app/Session.h"
 #include "core/data/DatabaseError.h"
 #include "core/elections/AreaService.h"
 #include "core/platform/Prompter.h"
+#include "core/session/CurrentSelection.h"
+#include "core/session/Session.h"
 #include "ui/common/ScreenParts.h"
 #include "ui/common/StatusLine.h"
 

@@ -1,9 +1,9 @@
 #include "ui/elections/StammWahlenDialog.h"
 
-#include "core/app/DataModule.h"
-#include "core/app/Session.h"
+#include "core/data/DataModule.h"
 #include "core/data/DatabaseError.h"
 #include "core/elections/ElectionService.h"
+#include "core/session/Session.h"
 #include "ui/common/ScreenParts.h"
 
 #include <QButtonGroup>

@@ -1,20 +1,20 @@
 #include "ui/main/MainWindow.h"
 
-#include "core/app/DataModule.h"
-#include "core/app/DatabaseCheck.h"
-#include "core/app/Session.h"
-#include "core/app/StateRules.h"
+#include "core/data/DataModule.h"
+#include "core/data/DatabaseCheck.h"
 #include "core/data/DatabaseError.h"
 #include "core/platform/Environment.h"
 #include "core/platform/Launcher.h"
 #include "core/platform/Prompter.h"
-#include "ui/app/AssistantScreens.h"
+#include "core/session/Session.h"
+#include "core/session/StateRules.h"
 #include "ui/common/StatusLine.h"
+#include "ui/installation/AssistantScreens.h"
 #include "ui/main/ElectionCommands.h"
 #include "ui/main/InfoDialog.h"
 #include "ui/main/MainMenu.h"
 #include "ui/main/MasterDataCommands.h"
-#include "ui/main/StammwahlDialog.h"
+#include "ui/session/AuswahlStammwahlDialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -140,7 +140,7 @@ void MainWindow::setCommand(const QString& itemName, std::function<void()> comma
 void MainWindow::addFoundationCommands()
 {
     setCommand(QStringLiteral("STAMMWAHLWECHSELN1"), [this] {
-        StammwahlDialog dialog(m_ctx, this);
+        AuswahlStammwahlDialog dialog(m_ctx, this);
         dialog.exec();
     });
     setCommand(QLatin1String(MainMenu::kCheckDatabase), [this] {

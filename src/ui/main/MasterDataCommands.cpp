@@ -1,6 +1,6 @@
 #include "ui/main/MasterDataCommands.h"
 
-#include "core/app/WahlartSwitch.h"
+#include "core/session/ElectionTypeSwitch.h"
 #include "ui/main/MainWindow.h"
 #include "ui/masterdata/AuswahlGemeindeWaDialog.h"
 #include "ui/masterdata/AuswahlUserDialog.h"
@@ -34,7 +34,7 @@ void addMasterDataCommands(MainWindow& window, AppContext& ctx)
     window.setCommand(QStringLiteral("Programmeinstellungen1"),
                       [w, c] { openModal<StammProgDialog>(*w, *c); });
     window.setCommand(QStringLiteral("Wahlartwechseln1"), [w, c] {
-        if (core::WahlartSwitch(c->dm, c->session, c->prompter).mayOpen())
+        if (core::ElectionTypeSwitch(c->dm, c->session, c->prompter).mayOpen())
             openModal<AuswahlGemeindeWaDialog>(*w, *c);
     });
     // The double click goes to the chooser without the checks of the menu command.

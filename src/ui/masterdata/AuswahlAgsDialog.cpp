@@ -1,9 +1,9 @@
 #include "ui/masterdata/AuswahlAgsDialog.h"
 
-#include "core/app/CurrentSelection.h"
-#include "core/app/Session.h"
 #include "core/data/DatabaseError.h"
 #include "core/platform/Prompter.h"
+#include "core/session/CurrentSelection.h"
+#include "core/session/Session.h"
 #include "ui/common/StatusLine.h"
 
 #include <QComboBox>

@@ -14,7 +14,7 @@
 
 namespace orv::ui {
 
-using Switch = core::WahlartSwitch;
+using Switch = core::ElectionTypeSwitch;
 
 AuswahlGemeindeWaDialog::AuswahlGemeindeWaDialog(AppContext& ctx, QWidget* parent)
     : QDialog(parent), m_ctx(ctx), m_switch(ctx.dm, ctx.session, ctx.prompter)
@@ -87,7 +87,7 @@ AuswahlGemeindeWaDialog::AuswahlGemeindeWaDialog(AppContext& ctx, QWidget* paren
     core::guarded(m_ctx.prompter, [this] {
         m_organisations = m_switch.organisations();
         if (m_organisations.empty()) {
-            m_ctx.prompter.inform(core::WahlartSwitch::noOrganisationMessage());
+            m_ctx.prompter.inform(core::ElectionTypeSwitch::noOrganisationMessage());
             for (QWidget* w : {static_cast<QWidget*>(m_orgList), static_cast<QWidget*>(m_typeList),
                                static_cast<QWidget*>(m_kommunal), static_cast<QWidget*>(m_direkt)})
                 w->setEnabled(false);
@@ -135,7 +135,7 @@ void AuswahlGemeindeWaDialog::chooseOrganisation(int index)
     m_orgList->setCurrentIndex(index);
     listTypes();
     if (m_types.empty()) {
-        m_ctx.prompter.inform(core::WahlartSwitch::noTypeMessage());
+        m_ctx.prompter.inform(core::ElectionTypeSwitch::noTypeMessage());
     } else {
         core::guarded(m_ctx.prompter, [this] { m_switch.preview(*organisation(), *type()); });
     }

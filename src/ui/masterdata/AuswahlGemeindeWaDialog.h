@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/app/WahlartSwitch.h"
+#include "core/session/ElectionTypeSwitch.h"
 #include "ui/common/AppContext.h"
 
 #include <QDialog>
@@ -27,15 +27,15 @@ private:
     void chooseOrganisation(int index);
     void listTypes();
     void showType();
-    std::optional<core::WahlartSwitch::Organisation> organisation() const;
-    std::optional<core::WahlartSwitch::Type> type() const;
-    core::WahlartSwitch::Filter filter() const;
+    std::optional<core::ElectionTypeSwitch::Organisation> organisation() const;
+    std::optional<core::ElectionTypeSwitch::Type> type() const;
+    core::ElectionTypeSwitch::Filter filter() const;
     void proceed();
 
     AppContext& m_ctx;
-    core::WahlartSwitch m_switch;
-    std::vector<core::WahlartSwitch::Organisation> m_organisations;
-    std::vector<core::WahlartSwitch::Type> m_types;
+    core::ElectionTypeSwitch m_switch;
+    std::vector<core::ElectionTypeSwitch::Organisation> m_organisations;
+    std::vector<core::ElectionTypeSwitch::Type> m_types;
     QComboBox* m_orgList;
     QComboBox* m_typeList;
     QCheckBox* m_kommunal;

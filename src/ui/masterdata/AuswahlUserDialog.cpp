@@ -1,9 +1,9 @@
 #include "ui/masterdata/AuswahlUserDialog.h"
 
-#include "core/app/Session.h"
-#include "core/app/UserService.h"
 #include "core/data/DatabaseError.h"
+#include "core/masterdata/UserService.h"
 #include "core/platform/Prompter.h"
+#include "core/session/Session.h"
 
 #include <QCollator>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "ui/masterdata/GrafikDialog.h"
 
-#include "core/app/Session.h"
 #include "core/masterdata/BitmapPicture.h"
 #include "core/platform/Prompter.h"
+#include "core/session/Session.h"
 
 #include <QDir>
 #include <QFileDialog>

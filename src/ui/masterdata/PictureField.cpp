@@ -1,9 +1,9 @@
 #include "ui/masterdata/PictureField.h"
 
-#include "core/app/DataModule.h"
-#include "core/app/Session.h"
+#include "core/data/DataModule.h"
 #include "core/masterdata/BitmapPicture.h"
 #include "core/platform/Prompter.h"
+#include "core/session/Session.h"
 #include "ui/masterdata/GrafikDialog.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "ui/masterdata/StammMandantDialog.h"
 
-#include "core/app/Session.h"
 #include "core/data/DatabaseError.h"
 #include "core/elections/AgsDirectory.h"
 #include "core/masterdata/OrganisationService.h"
 #include "core/platform/Prompter.h"
+#include "core/session/Session.h"
 #include "ui/masterdata/AuswahlAgsDialog.h"
 #include "ui/masterdata/PictureField.h"
 

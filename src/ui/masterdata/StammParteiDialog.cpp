@@ -1,9 +1,9 @@
 #include "ui/masterdata/StammParteiDialog.h"
 
-#include "core/app/CurrentSelection.h"
-#include "core/app/Session.h"
 #include "core/data/DatabaseError.h"
 #include "core/masterdata/PartyService.h"
+#include "core/session/CurrentSelection.h"
+#include "core/session/Session.h"
 #include "ui/common/ScreenParts.h"
 #include "ui/common/StatusLine.h"
 #include "ui/masterdata/PictureField.h"

@@ -1,8 +1,8 @@
 #include "ui/masterdata/StammProgDialog.h"
 
-#include "core/app/CurrentSelection.h"
-#include "core/app/ProgramSettings.h"
 #include "core/data/DatabaseError.h"
+#include "core/masterdata/ProgramSettings.h"
+#include "core/session/CurrentSelection.h"
 #include "ui/common/StatusLine.h"
 #include "ui/masterdata/AuswahlAgsDialog.h"
 

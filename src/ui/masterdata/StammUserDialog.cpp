@@ -1,9 +1,9 @@
 #include "ui/masterdata/StammUserDialog.h"
 
-#include "core/app/CurrentSelection.h"
-#include "core/app/UserService.h"
 #include "core/data/DatabaseError.h"
+#include "core/masterdata/UserService.h"
 #include "core/platform/Prompter.h"
+#include "core/session/CurrentSelection.h"
 #include "ui/common/StatusLine.h"
 
 #include <QCollator>

@@ -1,7 +1,0 @@
-#include "core/app/Session.h"
-
-namespace orv::core {
-
-Session::Session(QObject* parent) : QObject(parent) {}
-
-} // namespace orv::core

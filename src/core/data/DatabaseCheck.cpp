@@ -1,0 +1,35 @@
+#include "core/data/DatabaseCheck.h"
+
+#include "core/data/DataModule.h"
+#include "core/session/StateRules.h"
+
+namespace orv::core {
+
+DatabaseCheck::DatabaseCheck(DataModule& dm, StateRules& rules) : m_dm(dm), m_rules(rules) {}
+
+bool DatabaseCheck::run()
+{
+    const QSqlDatabase db = m_dm.datDb();
+    const QStringList columns = Sql::columnNames(db, QStringLiteral("wahlbereich"));
+    const bool added = !columns.contains(QStringLiteral("WK_RANG"), Qt::CaseInsensitive);
+    m_rules.wahlbereiche_alle();
+    if (added) {
+        Transaction tx(db);
+        Sql::exec(db, QStringLiteral("Alter Table wahlbereich ADD COLUMN WK_RANG integer"));
+        // Only areas with a positive number get a rank; "DW", "0" and other texts stay empty.
+        const auto areas =
+            Sql::rows(db, QStringLiteral("select rowid as rid, WK_NR from wahlbereich order by rowid"));
+        for (const Row& area : areas) {
+            bool ok = false;
+            const int rank = area.value(QStringLiteral("WK_NR")).toString().trimmed().toInt(&ok);
+            if (ok && rank > 0)
+                Sql::exec(db, QStringLiteral("update wahlbereich set WK_RANG = ? where rowid = ?"),
+                          {rank, area.value(QStringLiteral("rid"))});
+        }
+        tx.commit();
+    }
+    m_rules.tabellen_verknuepfen();
+    return added;
+}
+
+} // namespace orv::core

@@ -1,0 +1,141 @@
+#include "core/installation/Startup.h"
+
+#include "core/data/DataModule.h"
+#include "core/data/DatabaseCheck.h"
+#include "core/installation/StartupHooks.h"
+#include "core/platform/Clock.h"
+#include "core/platform/Environment.h"
+#include "core/platform/Prompter.h"
+#include "core/session/Session.h"
+#include "core/session/StateRules.h"
+#include "core/updates/UpdateReminder.h"
+
+namespace orv::core {
+
+namespace {
+const QString kWkRang = QStringLiteral("WK_RANG");
+} // namespace
+
+Startup::Startup(DataModule& dm, Session& session, Prompter& prompter, FirstRunAssistant& assistant,
+                 const Environment& env)
+    : m_dm(dm), m_session(session), m_prompter(prompter), m_assistant(assistant), m_env(env)
+{
+}
+
+QString Startup::run()
+{
+    m_session.pfad_temp = m_env.value(QStringLiteral("TEMP"));
+    if (m_session.pfad_temp.isEmpty())
+        m_session.pfad_temp = m_env.value(QStringLiteral("TMPDIR"));
+    m_session.pfad_programm = m_dm.home();
+    if (QString error = m_dm.openAll(); !error.isEmpty())
+        return error;
+
+    const auto stamm = m_dm.stamm().first();
+    m_session.vollbild = stamm ? stamm->value(QStringLiteral("bild")).toString() : QString();
+
+    // The current rows: a marked row, else the first row, as a table cursor would stand.
+    if (const auto firstUser = m_dm.user().first())
+        m_session.currentUserId = firstUser->value(QStringLiteral("rowid"));
+    if (const auto firstOrg = m_dm.mandant().first())
+        m_session.currentMdNr = firstOrg->value(QStringLiteral("MD_NR"));
+    if (const auto firstElection = m_dm.wahlen().first()) {
+        m_session.currentWahlId = firstElection->value(QStringLiteral("ID"));
+        m_session.currentWahlNr = firstElection->value(QStringLiteral("NR")).toString();
+    }
+
+    if (const auto state = m_dm.bundesland().marked(QStringLiteral("kennz"))) {
+        m_session.currentBlNr = state->value(QStringLiteral("BL_NR")).toString();
+        m_session.akt_land = m_session.currentBlNr;
+        if (const auto org = m_dm.mandant().marked(QStringLiteral("md_kennz")))
+            m_session.currentMdNr = org->value(QStringLiteral("MD_NR"));
+        restoreElection();
+    }
+
+    StateRules rules(m_dm, m_session, m_prompter);
+    rules.refreshStatusLine1();
+
+    if (m_dm.stamm().count() == 0)
+        m_assistant.show();
+    const auto stammNow = m_dm.stamm().first();
+    if (m_dm.mandant().count() == 0 || m_dm.wahlen().count() == 0 || !stammNow ||
+        stammNow->value(QStringLiteral("P_BEZ")).toString().isEmpty())
+        m_assistant.show();
+
+    if (m_dm.mandant().count() == 0)
+        return {};
+    restoreElectionType();
+    return {};
+}
+
+void Startup::restoreElection()
+{
+    StateRules rules(m_dm, m_session, m_prompter);
+    const auto election = m_dm.wahlen().marked(QStringLiteral("wa_kennz"));
+    if (!election) {
+        rules.clearElection();
+        m_prompter.inform(QStringLiteral("Stammwahl nicht gefunden"));
+        return;
+    }
+    rules.applyElection(*election);
+    if (QString error = m_dm.switchElectionDatabase(m_session.pfad_daten); !error.isEmpty()) {
+        // The election's database is missing: say which file, and go on with the default one.
+        m_prompter.inform(error);
+    }
+    rules.menues_setzen();
+    rules.tabellen_verknuepfen();
+    DatabaseCheck(m_dm, rules).run();
+    m_session.links.wahlbereich.sort = kWkRang;
+}
+
+void Startup::restoreElectionType()
+{
+    StateRules rules(m_dm, m_session, m_prompter);
+    const auto org = m_dm.mandant().byKey(m_session.currentMdNr);
+    const QString organisation = org ? org->value(QStringLiteral("AUSWAHL")).toString() : QString();
+    m_session.wahlartMdFilter = m_session.currentMdNr;
+    if (m_session.akt_wahl_nr == QLatin1String("1") || m_session.akt_wahl_nr == QLatin1String("2") ||
+        m_session.akt_wahl_nr == QLatin1String("3"))
+        m_session.statusLine2 = organisation;
+
+    QString where = QStringLiteral("WST_NR = ? and cast(MD_NR as text) = ?");
+    const QVariantList binds{m_session.currentWahlNr, m_session.currentMdNr.toString()};
+    const auto type = m_dm.wahlart().marked(QStringLiteral("wa_kennz"), where, binds);
+    if (!type) {
+        // The list stands on its first type, as a table cursor would.
+        if (const auto first = m_dm.wahlart().first(where, binds))
+            m_session.currentWaNr = first->value(QStringLiteral("WA_NR"));
+        m_session.statusLine2 = statusLine2WithoutType(organisation);
+        return;
+    }
+    m_session.currentWaNr = type->value(QStringLiteral("WA_NR"));
+    m_session.statusLine2 =
+        statusLine2WithType(organisation, type->value(QStringLiteral("WAHLART_BEZ")).toString(),
+                            type->value(QStringLiteral("WAHLGEB_BEZ")).toString());
+    m_session.akt_wahlbereich = type->value(QStringLiteral("WAHLBEREICH")).toString();
+    m_session.akt_wvs_art = type->value(QStringLiteral("wvs_art_kennz")).toString();
+    rules.menues_setzen();
+    rules.tabellen_verknuepfen();
+    m_session.links.wahlbereich.sort = kWkRang;
+}
+
+void Startup::remindOfUpdates(DataModule& dm, Session& session, Prompter& prompter, const Clock& clock,
+                              UpdateScreen& updates)
+{
+    const auto stamm = dm.stamm().first();
+    if (!stamm)
+        return;
+    QString last;
+    if (!session.currentWahlId.isNull())
+        if (const auto election = dm.wahlen().byKey(session.currentWahlId))
+            last = election->value(QStringLiteral("update_last")).toString();
+    const int days = stamm->value(QStringLiteral("update_days")).toInt();
+    const auto decision = UpdateReminder::decide(stamm->value(QStringLiteral("update_check")).toString(),
+                                                 days, last, clock.today());
+    if (decision == UpdateReminder::Decision::None)
+        return;
+    if (prompter.warn(UpdateReminder::question(decision, days)))
+        updates.open();
+}
+
+} // namespace orv::core
