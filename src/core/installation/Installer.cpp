@@ -53,7 +53,8 @@ void syncToDisk(const QString& file)
 // Every file of an installation is made under a temporary name and renamed when it is whole.
 const QString kPartial = QStringLiteral(".part");
 
-// Makes `file` by `make(temporaryName)` unless it is already there.
+// Makes `file` by `make(temporaryName)` unless it is already there; a piece that an interrupted
+// creation left under the temporary name is thrown away first.
 template <typename Make>
 QString makeFile(const QString& file, Make&& make)
 {
@@ -259,11 +260,6 @@ QString Installer::create(const QString& home) const
         if (!begun.exists() && !begun.open(QIODevice::WriteOnly))
             return failure(home, QStringLiteral("Der Ordner kann nicht beschrieben werden."));
     }
-    // Pieces left by an interrupted creation are made again.
-    QDirIterator leftovers(home, {QStringLiteral("*") + kPartial}, QDir::Files | QDir::Hidden,
-                           QDirIterator::Subdirectories);
-    while (leftovers.hasNext())
-        QFile::remove(leftovers.next());
 
     QStringList folders{QStringLiteral("DATEN"), QStringLiteral("SV_UPDATES"), QStringLiteral("std_reports"),
                         QStringLiteral("fr_templates")};
