@@ -9,8 +9,8 @@
 # Defaults: 20 rounds after each of 0.02 0.05 0.1 0.2 0.5 1 seconds. Prints one line per delay
 # and exits non-zero when any round ended in a half installation taken for a complete one.
 set -u
-program=$1
-cli=$2
+program=$(realpath "$1")
+cli=$(realpath "$2")
 rounds=${3:-20}
 shift $(($# < 3 ? $# : 3))
 delays=("$@")
