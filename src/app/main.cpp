@@ -54,43 +54,9 @@ private:
     core::Prompter& m_prompter;
 };
 
-} // namespace
-
-int main(int argc, char** argv)
+// From the opened installation to the end of the event loop.
+int run(QApplication& app, const QString& home, bool fresh, const core::SystemEnvironment& env)
 {
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Orvanto"));
-    QApplication::setApplicationName(QStringLiteral("Orvanto-P"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Orvanto-P"));
-    QApplication::setApplicationVersion(QStringLiteral("2.0.16"));
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    // Qt's own buttons and dialogs ("Abbrechen", "Ja", "Nein") speak German like the program.
-    QTranslator qtGerman;
-    if (qtGerman.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtGerman);
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Orvanto (P) - Wahlvorbereitung & Organisation"));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption homeOption(QStringLiteral("home"), QStringLiteral("Installationsordner"),
-                                        QStringLiteral("DIR"));
-    parser.addOption(homeOption);
-    parser.process(app);
-
-    core::SystemEnvironment env;
-    const QString home =
-        core::Home::resolve(parser.value(homeOption), env, QApplication::applicationDirPath());
-    const bool fresh = !core::Home::isInstallation(home);
-    if (fresh) {
-        const core::Installer installer(core::Installer::findTemplateDir(QApplication::applicationDirPath()));
-        if (const QString error = installer.create(home); !error.isEmpty()) {
-            QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), error);
-            return 1;
-        }
-    }
-
     core::DataModule dm(home);
     core::Session session;
     ui::QtPrompter prompter;
@@ -120,7 +86,62 @@ int main(int argc, char** argv)
     }
 
     UpdateScreenNotYetAvailable updates(prompter);
-    QTimer::singleShot(0, &window,
-                       [&] { core::Startup::remindOfUpdates(dm, session, prompter, clock, updates); });
+    QTimer::singleShot(0, &window, [&] {
+        core::guarded(prompter,
+                      [&] { core::Startup::remindOfUpdates(dm, session, prompter, clock, updates); });
+    });
     return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Orvanto"));
+    QApplication::setApplicationName(QStringLiteral("Orvanto-P"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Orvanto-P"));
+    QApplication::setApplicationVersion(QStringLiteral("2.0.16"));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    // Qt's own buttons and dialogs ("Abbrechen", "Ja", "Nein") speak German like the program.
+    QTranslator qtGerman;
+    if (qtGerman.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtGerman);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Orvanto (P) - Wahlvorbereitung & Organisation"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption homeOption(QStringLiteral("home"), QStringLiteral("Installationsordner"),
+                                        QStringLiteral("DIR"));
+    parser.addOption(homeOption);
+    parser.process(app);
+
+    core::SystemEnvironment env;
+    const QString home =
+        core::Home::resolve(parser.value(homeOption), env, QApplication::applicationDirPath());
+    const core::Home::Inspection found = core::Home::inspect(home);
+    // A new installation, or one whose creation was cut short, is made (again) and then set up
+    // like a new one.
+    const bool fresh =
+        found.state == core::Home::State::Empty || found.state == core::Home::State::Unfinished;
+    QString problem = found.problem;
+    if (fresh)
+        problem = core::Installer(core::Installer::findTemplateDir(QApplication::applicationDirPath()))
+                      .create(home);
+    else if (found.state == core::Home::State::Unmarked)
+        problem = core::Home::markComplete(home);
+    if (!problem.isEmpty()) {
+        QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), problem);
+        return 1;
+    }
+
+    try {
+        return run(app, home, fresh, env);
+    } catch (const core::DbException& e) {
+        // Whatever the start-up did not catch itself still ends with the central message.
+        QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), core::databaseErrorMessage(e));
+        return 1;
+    }
 }

@@ -13,19 +13,27 @@ int usage(QTextStream& err)
 {
     err << "Aufruf: orvanto init DIR\n"
            "  init DIR   legt in DIR eine neue, vollständige Installation an\n"
-           "             (eine bestehende Installation wird nicht verändert)\n";
+           "             (eine bestehende Installation wird nicht verändert,\n"
+           "             eine unterbrochene wird fertiggestellt)\n";
     return 2;
 }
 
 int init(const QString& dir, QTextStream& out, QTextStream& err)
 {
+    // An empty argument would otherwise mean the current folder.
+    if (dir.trimmed().isEmpty()) {
+        err << "Es wurde kein Ordner für die Installation angegeben.\n";
+        return 2;
+    }
     const QString home = QDir(dir).absolutePath();
+    const bool finishing = core::Home::inspect(home).state == core::Home::State::Unfinished;
     const core::Installer installer(core::Installer::findTemplateDir(QCoreApplication::applicationDirPath()));
     if (const QString error = installer.create(home); !error.isEmpty()) {
         err << error << '\n';
         return 1;
     }
-    out << "Installation angelegt: " << QDir::toNativeSeparators(home) << '\n';
+    out << (finishing ? "Unterbrochene Installation fertiggestellt: " : "Installation angelegt: ")
+        << QDir::toNativeSeparators(home) << '\n';
     return 0;
 }
 

@@ -3,11 +3,13 @@
 #include "core/data/Sql.h"
 #include "core/installation/Home.h"
 #include "core/installation/Installer.h"
+#include "core/installation/Paths.h"
 #include "support/FakePlatform.h"
 #include "support/TempInstallation.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <gtest/gtest.h>
@@ -119,6 +121,189 @@ TEST(Connections, UnusableDatabaseFilesAreNamedAndNeverChanged)
             QFile f(file);
             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
             EXPECT_EQ(f.readAll(), c.content) << c.name;
+        }
+    }
+}
+
+namespace {
+
+QString templateDir()
+{
+    return Installer::findTemplateDir(QCoreApplication::applicationDirPath());
+}
+
+void writeFile(const QString& file, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(file).path());
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(content);
+}
+
+QStringList filesUnder(const QString& dir)
+{
+    QStringList files;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(dir).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+} // namespace
+
+TEST(Installer, FolderWithContentButNoMasterDatabaseIsRefusedByName)
+{
+    struct Case
+    {
+        const char* name;
+        const char* file; // what the folder holds
+    };
+    const Case cases[] = {
+        {"election database", "NDS/KW/0/DAT/dat.s3db"},
+        {"update list", "SV_UPDATES/update_list.s3db"},
+        {"anything else", "Notizen.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        writeFile(dir.filePath(c.file), "Daten des Benutzers");
+        const QStringList before = filesUnder(dir.path());
+        EXPECT_EQ(Home::inspect(dir.path()).state, Home::State::Refused);
+        const QString error = Installer(templateDir()).create(dir.path());
+        EXPECT_EQ(error, "Die Installation in \"" + QDir::toNativeSeparators(dir.path()) +
+                             "\" konnte nicht angelegt werden:\nIm Ordner \"" +
+                             QDir::toNativeSeparators(dir.path()) + "\" fehlt die Hauptdatenbank \"" +
+                             QDir::toNativeSeparators("DATEN/daten.s3db") +
+                             "\".\nDer Ordner ist nicht leer und wird deshalb nicht als neue Installation "
+                             "eingerichtet.");
+        EXPECT_EQ(filesUnder(dir.path()), before) << "nothing was added";
+    }
+}
+
+TEST(Installer, MarksTheEndAndFinishesAnInterruptedCreation)
+{
+    QTemporaryDir dir;
+    const QString home = dir.filePath("home");
+    const Installer installer(templateDir());
+    EXPECT_EQ(Home::inspect(home).state, Home::State::Empty);
+    ASSERT_EQ(installer.create(home), "");
+    EXPECT_EQ(Home::inspect(home).state, Home::State::Complete);
+    const QStringList complete = filesUnder(home);
+    EXPECT_TRUE(complete.contains("installation.fertig"));
+    EXPECT_FALSE(complete.contains("installation.begonnen"));
+
+    // Cut short while the election databases were made: the start marker is there, the end
+    // marker and the master database are not, one file was half written.
+    QFile::remove(Home::completeMarker(home));
+    QFile::remove(Home::masterDatabase(home));
+    QFile::remove(dir.filePath("home/LSA/KW/0/DAT/dat.s3db"));
+    writeFile(Home::begunMarker(home), "");
+    writeFile(dir.filePath("home/LSA/KW/0/DAT/dat.s3db.part"), "SQLite format 3");
+    EXPECT_EQ(Home::inspect(home).state, Home::State::Unfinished);
+    ASSERT_EQ(installer.create(home), "");
+    EXPECT_EQ(Home::inspect(home).state, Home::State::Complete);
+    EXPECT_EQ(filesUnder(home), complete) << "every file made, no piece left";
+    DataModule dm(home);
+    ASSERT_EQ(dm.openAll(), "");
+    ASSERT_EQ(dm.switchElectionDatabase(dir.filePath("home/LSA/KW/0/DAT")), "");
+    for (const TableDef& t : Schema::electionTables())
+        EXPECT_EQ(Sql::columnNames(dm.datDb(), t.name), t.columnNames()) << t.name.toStdString();
+    EXPECT_EQ(dm.agsList().count(), 2415);
+}
+
+TEST(Installer, InstallationsFromBeforeTheMarkerStillOpen)
+{
+    test::TempInstallation inst;
+    QFile::remove(Home::completeMarker(inst.home()));
+    EXPECT_EQ(Home::inspect(inst.home()).state, Home::State::Unmarked);
+    EXPECT_TRUE(Installer(templateDir()).create(inst.home()).contains("bereits eine Installation"));
+    ASSERT_EQ(Home::markComplete(inst.home()), "");
+    EXPECT_EQ(Home::inspect(inst.home()).state, Home::State::Complete);
+
+    // Without the marker a master database only counts when it holds every master table.
+    QFile::remove(Home::completeMarker(inst.home()));
+    Sql::exec(inst.dm().stammDb(), "drop table wahlen");
+    const Home::Inspection found = Home::inspect(inst.home());
+    EXPECT_EQ(found.state, Home::State::Refused);
+    EXPECT_EQ(found.problem, "Die Datenbank \"" +
+                                 QDir::toNativeSeparators(Home::masterDatabase(inst.home())) +
+                                 "\" ist keine vollständige Hauptdatenbank:\nDie Tabelle \"wahlen\" fehlt.");
+}
+
+TEST(Installer, NoFolderNamedIsRefused)
+{
+    for (const char* home : {"", "  "})
+        EXPECT_EQ(Installer(templateDir()).create(home),
+                  "Es wurde kein Ordner für die Installation angegeben.");
+}
+
+TEST(Installer, ShippedTablesAreReadAsCsv)
+{
+    // A copy of the template whose country table quotes a name that holds the separator.
+    QTemporaryDir dir;
+    const QString copy = dir.filePath("template");
+    QDirIterator it(templateDir(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString from = it.next();
+        const QString to = QDir(copy).filePath(QDir(templateDir()).relativeFilePath(from));
+        QDir().mkpath(QFileInfo(to).path());
+        ASSERT_TRUE(QFile::copy(from, to));
+    }
+    writeFile(QDir(copy).filePath("tables/staat.csv"),
+              "staat_schl;staat_bez;staat_angeh\r\n000;Deutschland;deutsch\r\n"
+              "999;\"Bosnien; Herzegowina\";\"bosnisch-herzegowinisch\"\r\n");
+    const QString home = dir.filePath("home");
+    ASSERT_EQ(Installer(copy).create(home), "");
+    DataModule dm(home);
+    ASSERT_EQ(dm.openAll(), "");
+    const auto row = dm.staat().first("staat_schl = '999'");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->value("staat_bez").toString(), "Bosnien; Herzegowina");
+    EXPECT_EQ(row->value("staat_angeh").toString(), "bosnisch-herzegowinisch");
+    EXPECT_EQ(dm.staat().count(), 2);
+}
+
+TEST(Paths, StoredFoldersStayInsideTheInstallation)
+{
+    test::TempInstallation inst;
+    QTemporaryDir outside;
+    ASSERT_TRUE(QFile::link(outside.path(), inst.path("VERKNUEPFT")));
+    const QString home = inst.home();
+    struct Case
+    {
+        QString stored;
+        QString resolved; // empty: refused
+    };
+    const Case cases[] = {
+        {"NDS\\KW\\0\\DAT", home + "/NDS/KW/0/DAT"},
+        {"", home},
+        {"BB\\LW\\0\\.\\PDF", home + "/BB/LW/0/PDF"},
+        {"..\\anderswo\\DAT", ""},
+        {"NDS\\..\\..\\DAT", ""},
+        {"NDS\\KW\\0\\..\\DAT", ""},
+        {"/etc", ""},
+        {"\\NDS\\KW\\0\\DAT", ""},
+        {"\\\\server\\freigabe\\DAT", ""},
+        {"C:\\Programme\\DAT", ""},
+        {"VERKNUEPFT\\DAT", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        if (!c.resolved.isEmpty()) {
+            EXPECT_EQ(Paths::resolve(home, c.stored), c.resolved);
+            continue;
+        }
+        try {
+            Paths::resolve(home, c.stored);
+            ADD_FAILURE() << "not refused";
+        } catch (const DbException& e) {
+            EXPECT_EQ(e.refusalMessage(),
+                      "Der gespeicherte Ordner \"" + c.stored +
+                          "\" liegt nicht innerhalb der Installation \"" + QDir::toNativeSeparators(home) +
+                          "\" und wird nicht verwendet.\nOrdnerangaben müssen relativ zum "
+                          "Programmordner sein und dürfen kein \"..\" enthalten (z. B. "
+                          "\"NDS\\KW\\0\\DAT\").");
         }
     }
 }

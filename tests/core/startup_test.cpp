@@ -1,4 +1,5 @@
 #include "core/data/DataModule.h"
+#include "core/data/ScratchDb.h"
 #include "core/data/Sql.h"
 #include "core/installation/Startup.h"
 #include "core/session/Session.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace orv;
@@ -34,6 +36,12 @@ void addMasterData(test::TempInstallation& inst)
 {
     inst.addParty("Partei für Alle", "PfA");
     inst.addUser("Erika Muster");
+}
+
+QByteArray readAll(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -259,4 +267,74 @@ TEST(Startup, UpdateReminderAsksAndOpensTheUpdateScreen)
         Startup::remindOfUpdates(s.dm, s.session, s.prompter, clock, updates);
         EXPECT_EQ(updates.opened, asks && c.yes ? 1 : 0);
     }
+}
+
+TEST(Startup, DatabaseErrorsEndTheStartWithTheCentralMessageAndChangeNothing)
+{
+    struct Case
+    {
+        const char* name;
+        const char* database; // relative to the home
+        const char* damage;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"table missing", "DATEN/daten.s3db", "drop table wahlen", "Die Tabelle \"wahlen\" fehlt."},
+        {"column missing", "DATEN/daten.s3db", "alter table bundesland drop column kennz",
+         "Die Spalte \"kennz\" fehlt."},
+        {"election table missing", "NDS/KW/0/DAT/dat.s3db", "drop table wahlart",
+         "Die Tabelle \"wahlart\" fehlt."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempInstallation inst;
+        addMasterData(inst);
+        inst.addOrganisation("Ortsverein", "Nord", true);
+        inst.addElection({});
+        const QString file = inst.path(c.database);
+        {
+            const ScratchDb db(file);
+            Sql::exec(db.db(), c.damage);
+        }
+        const QByteArray before = readAll(file);
+        Started s(inst);
+        const QString error = s.run();
+        EXPECT_TRUE(error.startsWith("Datenbankfehler in \"" + QDir::toNativeSeparators(file) + "\":\n" +
+                                     c.reason + "\n\nMeldung der Datenbank: no such"))
+            << error.toStdString();
+        EXPECT_EQ(readAll(file), before);
+    }
+}
+
+TEST(Startup, ElectionFolderOutsideTheInstallationIsRefusedAndNeverOpened)
+{
+    test::TempInstallation inst;
+    addMasterData(inst);
+    inst.addOrganisation("Ortsverein", "Nord", true);
+    inst.markState("1");
+    // An election database beside the installation, from before the rank column existed: opening
+    // it would add the column.
+    QTemporaryDir outside;
+    ASSERT_TRUE(QDir().mkpath(outside.filePath("DAT")));
+    const QString foreign = outside.filePath("DAT/dat.s3db");
+    ASSERT_TRUE(QFile::copy(inst.path("NDS/KW/0/DAT/dat.s3db"), foreign));
+    {
+        const ScratchDb db(foreign);
+        Sql::exec(db.db(), "alter table wahlbereich drop column WK_RANG");
+    }
+    const QByteArray before = readAll(foreign);
+    const QString stem = "..\\" + QFileInfo(outside.path()).fileName();
+    inst.addElection({.stem = stem, .marked = true});
+
+    Started s(inst);
+    s.prompter.expectInform("Der gespeicherte Ordner \"" + stem +
+                            "\\DAT\" liegt nicht innerhalb der Installation \"" +
+                            QDir::toNativeSeparators(inst.home()) +
+                            "\" und wird nicht verwendet.\nOrdnerangaben müssen relativ zum Programmordner "
+                            "sein und dürfen kein \"..\" enthalten (z. B. \"NDS\\KW\\0\\DAT\").");
+    ASSERT_TRUE(s.run().isEmpty());
+    EXPECT_TRUE(s.session.pfad_daten.isEmpty());
+    EXPECT_TRUE(s.session.akt_wahl_nr.isEmpty());
+    EXPECT_EQ(s.dm.connections().file(Connections::or_dat), inst.path("NDS/KW/0/DAT/dat.s3db"));
+    EXPECT_EQ(readAll(foreign), before);
 }

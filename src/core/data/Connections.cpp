@@ -1,5 +1,8 @@
 #include "core/data/Connections.h"
 
+#include "core/data/DatabaseError.h"
+#include "core/data/Sql.h"
+
 #include <QAtomicInt>
 #include <QDir>
 #include <QFile>
@@ -78,21 +81,24 @@ QString Connections::open(Role role, const QString& file)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(file);
-        QString error;
+        QSqlError error;
         if (!db.open()) {
-            error = db.lastError().text();
+            error = db.lastError();
         } else {
+            Sql::makeStrict(db);
             // Opening is lazy in SQLite; reading the schema proves the file is a database.
             QSqlQuery probe(db);
             if (!probe.exec(QStringLiteral("select count(*) from sqlite_master")))
-                error = probe.lastError().text();
+                error = probe.lastError();
         }
-        if (!error.isEmpty()) {
+        if (error.isValid()) {
             db.close();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name);
-            return QStringLiteral("Die Datenbank \"%1\" kann nicht geöffnet werden:\n%2")
-                .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()), error);
+            return QStringLiteral(
+                       "Die Datenbank \"%1\" kann nicht geöffnet werden:\n%2\n\nMeldung der Datenbank: %3")
+                .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()),
+                     databaseErrorReason(Sql::resultCode(error), error.text()), error.text());
         }
     }
     m_files[role] = file;

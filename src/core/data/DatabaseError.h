@@ -6,8 +6,13 @@ namespace orv::core {
 
 class Prompter;
 
-// The one place where a database error reaches the user: the driver's own text, as an
-// information box.
+// The message for a database error: which file, what went wrong in German, and the driver's own
+// text as detail for whoever helps the user.
+QString databaseErrorMessage(const DbException& error);
+// The reason alone, in German, from SQLite's result code and text.
+QString databaseErrorReason(int resultCode, const QString& driverText);
+
+// The one place where a database error reaches the user: the message above, as an information box.
 void showDatabaseError(Prompter& prompter, const DbException& error);
 
 // Runs `work` and shows a database error centrally instead of letting it escape to the event

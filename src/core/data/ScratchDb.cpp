@@ -1,5 +1,7 @@
 #include "core/data/ScratchDb.h"
 
+#include "core/data/Sql.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
@@ -11,10 +13,13 @@ ScratchDb::ScratchDb(const QString& file, Use use)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     db.setDatabaseName(file);
+    if (use == Use::ReadOnly)
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!db.open()) {
         m_error = db.lastError().text();
         return;
     }
+    Sql::makeStrict(db);
     if (use == Use::NewFile) {
         // A new file that is only taken into use once complete needs no journal and no syncing
         // after each statement; this makes creating an installation several times faster.

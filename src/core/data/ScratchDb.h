@@ -10,7 +10,7 @@ namespace orv::core {
 class ScratchDb
 {
 public:
-    enum class Use { Existing, NewFile };
+    enum class Use { Existing, NewFile, ReadOnly };
     explicit ScratchDb(const QString& file, Use use = Use::Existing);
     ~ScratchDb();
     ScratchDb(const ScratchDb&) = delete;

@@ -2,12 +2,21 @@
 
 #include <QSqlDriver>
 #include <QSqlRecord>
+#include <sqlite3.h>
 
 namespace orv::core {
 
-DbException::DbException(const QString& driverText, const QString& statement)
-    : std::runtime_error(driverText.toStdString()), m_driverText(driverText), m_statement(statement)
+DbException::DbException(const QString& driverText, const QString& statement, const QString& file, int code)
+    : std::runtime_error(driverText.toStdString()), m_driverText(driverText), m_statement(statement),
+      m_file(file), m_resultCode(code)
 {
+}
+
+DbException DbException::refusal(const QString& message)
+{
+    DbException e(message, {});
+    e.m_refusal = message;
+    return e;
 }
 
 namespace Sql {
@@ -23,15 +32,18 @@ QString errorText(const QSqlError& error)
 QSqlQuery exec(const QSqlDatabase& db, const QString& sql, const QVariantList& binds)
 {
     if (!db.isOpen())
-        throw DbException(QStringLiteral("Die Datenbankverbindung ist nicht geöffnet."), sql);
+        throw DbException(QStringLiteral("Die Datenbankverbindung ist nicht geöffnet."), sql,
+                          db.databaseName(), SQLITE_CANTOPEN);
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        throw DbException(errorText(query.lastError()), sql);
+        throw DbException(errorText(query.lastError()), sql, db.databaseName(),
+                          resultCode(query.lastError()));
     for (const QVariant& value : binds)
         query.addBindValue(value);
     if (!query.exec())
-        throw DbException(errorText(query.lastError()), sql);
+        throw DbException(errorText(query.lastError()), sql, db.databaseName(),
+                          resultCode(query.lastError()));
     return query;
 }
 
@@ -80,12 +92,29 @@ sqlite3* handle(const QSqlDatabase& db)
     return *static_cast<sqlite3* const*>(v.data());
 }
 
+void makeStrict(const QSqlDatabase& db)
+{
+    if (sqlite3* h = handle(db)) {
+        sqlite3_db_config(h, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+        sqlite3_db_config(h, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    }
+}
+
+int resultCode(const QSqlError& error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    // Extended codes carry the primary one in their low byte.
+    return ok ? code & 0xff : 0;
+}
+
 } // namespace Sql
 
 Transaction::Transaction(QSqlDatabase db) : m_db(std::move(db))
 {
     if (!m_db.transaction())
-        throw DbException(m_db.lastError().text(), QStringLiteral("BEGIN"));
+        throw DbException(m_db.lastError().text(), QStringLiteral("BEGIN"), m_db.databaseName(),
+                          Sql::resultCode(m_db.lastError()));
     m_open = true;
 }
 
@@ -98,7 +127,8 @@ Transaction::~Transaction()
 void Transaction::commit()
 {
     if (!m_db.commit())
-        throw DbException(m_db.lastError().text(), QStringLiteral("COMMIT"));
+        throw DbException(m_db.lastError().text(), QStringLiteral("COMMIT"), m_db.databaseName(),
+                          Sql::resultCode(m_db.lastError()));
     m_open = false;
 }
 

@@ -14,17 +14,28 @@ struct sqlite3;
 
 namespace orv::core {
 
-// A database error with the driver's own text, which is what the user is shown.
+// A database error: the driver's own text, the statement, the database file and SQLite's result
+// code, from which the user is told in German what went wrong (see DatabaseError.h). A refusal
+// carries a finished German message of its own instead, for a value read from a database that
+// must not be used.
 class DbException : public std::runtime_error
 {
 public:
-    DbException(const QString& driverText, const QString& statement);
+    DbException(const QString& driverText, const QString& statement, const QString& file = {}, int code = 0);
+    static DbException refusal(const QString& message);
+
     const QString& driverText() const { return m_driverText; }
     const QString& statement() const { return m_statement; }
+    const QString& file() const { return m_file; }
+    int resultCode() const { return m_resultCode; }
+    const QString& refusalMessage() const { return m_refusal; }
 
 private:
     QString m_driverText;
     QString m_statement;
+    QString m_file;
+    int m_resultCode = 0;
+    QString m_refusal;
 };
 
 using Row = QVariantMap;
@@ -41,6 +52,11 @@ QStringList columnNames(const QSqlDatabase& db, const QString& table);
 QString ident(const QString& name);
 // The raw SQLite handle of a connection, for bulk work with prepared statements.
 sqlite3* handle(const QSqlDatabase& db);
+// Makes an open connection strict: a double-quoted name that is no column is an error instead of
+// being read as a text literal, so a missing column can never pass for a constant value.
+void makeStrict(const QSqlDatabase& db);
+// SQLite's primary result code of a failed statement (0 when unknown).
+int resultCode(const QSqlError& error);
 
 } // namespace Sql
 

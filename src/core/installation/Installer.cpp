@@ -4,6 +4,7 @@
 #include "core/data/ScratchDb.h"
 #include "core/data/Sql.h"
 #include "core/installation/Home.h"
+#include "formats/CsvReader.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTextDocument>
+#include <unistd.h>
 
 namespace orv::core {
 
@@ -29,20 +31,47 @@ QString failure(const QString& path, const QString& reason)
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
-// Reads a shipped table: UTF-8, ';' separated, header row, nothing quoted.
+// Reads a shipped table: ';' separated with a header row.
 bool readTable(const QString& file, QStringList& header, QList<QStringList>& rows)
 {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+    formats::CsvReader reader;
+    if (!reader.readFile(file, rows) || rows.isEmpty() || !reader.errorString().isEmpty())
         return false;
-    const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    if (lines.isEmpty())
-        return false;
-    header = lines.front().trimmed().split(QLatin1Char(';'));
-    rows.clear();
-    for (qsizetype i = 1; i < lines.size(); ++i)
-        rows << lines[i].trimmed().split(QLatin1Char(';'));
+    header = rows.takeFirst();
     return true;
+}
+
+// Pushes a finished file to the disk before it is renamed into place, so that after a crash a
+// file under its final name is always a whole one.
+void syncToDisk(const QString& file)
+{
+    QFile f(file);
+    if (f.open(QIODevice::ReadOnly))
+        ::fsync(f.handle());
+}
+
+// Every file of an installation is made under a temporary name and renamed when it is whole.
+const QString kPartial = QStringLiteral(".part");
+
+// Makes `file` by `make(temporaryName)` unless it is already there; a piece that an interrupted
+// creation left under the temporary name is thrown away first.
+template <typename Make>
+QString makeFile(const QString& file, Make&& make)
+{
+    if (QFileInfo::exists(file))
+        return {};
+    const QString partial = file + kPartial;
+    QFile::remove(partial);
+    if (QString e = make(partial); !e.isEmpty()) {
+        QFile::remove(partial);
+        return e;
+    }
+    syncToDisk(partial);
+    if (!QFile::rename(partial, file)) {
+        QFile::remove(partial);
+        return QStringLiteral("Die Datei %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(file));
+    }
+    return {};
 }
 
 QString insertRows(const QSqlDatabase& db, const QString& table, const QStringList& columns,
@@ -117,20 +146,20 @@ QStringList Installer::electionStems()
 
 QString Installer::writeManual(const QString& file) const
 {
-    if (QFileInfo::exists(file))
-        return {};
     QFile source(QDir(m_templateDir).filePath(QStringLiteral("manual/handbuch.html")));
     if (!source.open(QIODevice::ReadOnly))
         return QStringLiteral("Das Handbuch fehlt in der Installationsvorlage.");
     // The manual is kept as HTML in the template and printed to PDF here, so it always matches
     // the program it comes with.
-    QTextDocument document;
-    document.setHtml(QString::fromUtf8(source.readAll()));
-    QPdfWriter writer(file);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-    writer.setTitle(QStringLiteral("Orvanto (P) - Handbuch"));
-    document.print(&writer);
+    {
+        QTextDocument document;
+        document.setHtml(QString::fromUtf8(source.readAll()));
+        QPdfWriter writer(file);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+        writer.setTitle(QStringLiteral("Orvanto (P) - Handbuch"));
+        document.print(&writer);
+    }
     return QFileInfo(file).size() > 0 ? QString()
                                       : QStringLiteral("Das Handbuch kann nicht geschrieben werden.");
 }
@@ -206,13 +235,31 @@ QString Installer::createMasterDatabase(const QString& file) const
 
 QString Installer::create(const QString& home) const
 {
-    if (Home::isInstallation(home))
+    if (home.trimmed().isEmpty())
+        return QStringLiteral("Es wurde kein Ordner für die Installation angegeben.");
+    const Home::Inspection found = Home::inspect(home);
+    switch (found.state) {
+    case Home::State::Complete:
+    case Home::State::Unmarked:
         return failure(home, QStringLiteral("In diesem Ordner besteht bereits eine Installation."));
+    case Home::State::Refused:
+        return failure(home, found.problem);
+    case Home::State::Empty:
+    case Home::State::Unfinished:
+        break;
+    }
     if (m_templateDir.isEmpty())
         return failure(home, QStringLiteral("Die Installationsvorlage wurde nicht gefunden."));
     QDir dir(home);
     if (!dir.mkpath(QStringLiteral(".")))
         return failure(home, QStringLiteral("Der Ordner kann nicht angelegt werden."));
+    // The first trace in the folder: from here on an interrupted creation is recognised as ours
+    // and finished by the next start instead of being refused as a foreign folder.
+    {
+        QFile begun(Home::begunMarker(home));
+        if (!begun.exists() && !begun.open(QIODevice::WriteOnly))
+            return failure(home, QStringLiteral("Der Ordner kann nicht beschrieben werden."));
+    }
 
     QStringList folders{QStringLiteral("DATEN"), QStringLiteral("SV_UPDATES"), QStringLiteral("std_reports"),
                         QStringLiteral("fr_templates")};
@@ -223,49 +270,59 @@ QString Installer::create(const QString& home) const
         if (!dir.mkpath(f))
             return failure(home, QStringLiteral("Der Ordner %1 kann nicht angelegt werden.").arg(f));
 
-    // Files of the template's home folder, copied as they are; existing files are kept.
+    // Files of the template's home folder, copied as they are.
     const QDir source(QDir(m_templateDir).filePath(QStringLiteral("home")));
     QDirIterator it(source.path(), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString from = it.next();
         const QString to = dir.filePath(source.relativeFilePath(from));
         dir.mkpath(QFileInfo(to).path());
-        if (!QFileInfo::exists(to) && !QFile::copy(from, to))
-            return failure(home, QStringLiteral("Die Datei %1 kann nicht kopiert werden.").arg(to));
+        if (QString e =
+                makeFile(to,
+                         [&](const QString& partial) {
+                             return QFile::copy(from, partial)
+                                        ? QString()
+                                        : QStringLiteral("Die Datei %1 kann nicht kopiert werden.").arg(to);
+                         });
+            !e.isEmpty())
+            return failure(home, e);
     }
 
-    if (QString e = writeManual(dir.filePath(QStringLiteral("svp_help.pdf"))); !e.isEmpty())
+    if (QString e = makeFile(dir.filePath(QStringLiteral("svp_help.pdf")),
+                             [&](const QString& partial) { return writeManual(partial); });
+        !e.isEmpty())
         return failure(home, e);
 
     QStringList electionDbs{dir.filePath(QStringLiteral("dat.s3db"))};
     for (const QString& stem : electionStems())
         electionDbs << dir.filePath(stem + QStringLiteral("/DAT/dat.s3db"));
     for (const QString& file : electionDbs)
-        if (!QFileInfo::exists(file))
-            if (QString e = createElectionDatabase(file); !e.isEmpty())
-                return failure(home, file + QStringLiteral(": ") + e);
+        if (QString e =
+                makeFile(file, [&](const QString& partial) { return createElectionDatabase(partial); });
+            !e.isEmpty())
+            return failure(home, file + QStringLiteral(": ") + e);
 
     for (const TableDef& t : {Schema::updateList(), Schema::updateNet()}) {
         const QString file = dir.filePath(QStringLiteral("SV_UPDATES/%1.s3db").arg(t.name));
-        if (QFileInfo::exists(file))
-            continue;
-        ScratchDb scratch(file, ScratchDb::Use::NewFile);
-        QString e = scratch.error();
-        if (e.isEmpty())
-            e = createTables(scratch.db(), {t});
-        if (!e.isEmpty())
+        if (QString e = makeFile(file,
+                                 [&](const QString& partial) {
+                                     ScratchDb scratch(partial, ScratchDb::Use::NewFile);
+                                     return scratch.error().isEmpty() ? createTables(scratch.db(), {t})
+                                                                      : scratch.error();
+                                 });
+            !e.isEmpty())
             return failure(home, file + QStringLiteral(": ") + e);
     }
 
-    const QString master = Home::masterDatabase(home);
-    const QString partial = master + QStringLiteral(".part");
-    QFile::remove(partial);
-    if (QString e = createMasterDatabase(partial); !e.isEmpty()) {
-        QFile::remove(partial);
+    // The master database comes last: the executable's folder counts as a home once it holds one.
+    if (QString e = makeFile(Home::masterDatabase(home),
+                             [&](const QString& partial) { return createMasterDatabase(partial); });
+        !e.isEmpty())
         return failure(home, e);
-    }
-    if (!QFile::rename(partial, master))
-        return failure(home, QStringLiteral("Die Datei %1 kann nicht angelegt werden.").arg(master));
+
+    if (QString e = Home::markComplete(home); !e.isEmpty())
+        return failure(home, e);
+    QFile::remove(Home::begunMarker(home));
     return {};
 }
 

@@ -15,9 +15,10 @@ public:
     // The template next to the program, in its share folder, or in the source tree of a build.
     static QString findTemplateDir(const QString& executableFolder);
 
-    // Returns an empty string on success, else a message for the user. Refuses to touch a home
-    // that already holds an installation. The master database is written last, so a creation
-    // that fails half-way is not taken for an installation and can simply be repeated.
+    // Returns an empty string on success, else a message for the user. Creates only in an absent
+    // or empty folder, or finishes a creation that was cut short there; refuses a folder that
+    // holds an installation or anything else. Every file is written under a temporary name and
+    // renamed when whole; the marker of a complete installation is written last.
     QString create(const QString& home) const;
 
     // The relative folder stems of every state and election kind ("NDS/KW/0", ..., "BW/0").

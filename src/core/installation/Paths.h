@@ -9,6 +9,9 @@ namespace orv::core {
 // open unchanged. This is the one place that turns such a value into a real path.
 namespace Paths {
 
+// Throws DbException::refusal with a German message when the value would lead out of the home:
+// an absolute path, a drive letter, a ".." step, or a link inside the home that points outside.
+// A folder database that names anything outside is never opened, changed or deleted from.
 QString resolve(const QString& home, const QString& stored);
 // A file name built from user data (party, election type or territory names) made safe for the
 // file system: no separators, no "..", no control characters.

@@ -2,6 +2,7 @@
 
 #include "core/data/DataModule.h"
 #include "core/data/DatabaseCheck.h"
+#include "core/data/DatabaseError.h"
 #include "core/installation/StartupHooks.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Environment.h"
@@ -23,6 +24,17 @@ Startup::Startup(DataModule& dm, Session& session, Prompter& prompter, FirstRunA
 }
 
 QString Startup::run()
+{
+    // A database that lacks a table or a column, is locked or broken ends the start with the
+    // central message instead of an exception that would take the program down unexplained.
+    try {
+        return runSteps();
+    } catch (const DbException& e) {
+        return databaseErrorMessage(e);
+    }
+}
+
+QString Startup::runSteps()
 {
     m_session.pfad_temp = m_env.value(QStringLiteral("TEMP"));
     if (m_session.pfad_temp.isEmpty())
@@ -77,7 +89,17 @@ void Startup::restoreElection()
         m_prompter.inform(QStringLiteral("Stammwahl nicht gefunden"));
         return;
     }
-    rules.applyElection(*election);
+    try {
+        rules.applyElection(*election);
+    } catch (const DbException& e) {
+        // A folder value that leads out of the installation: say so and go on with the default
+        // election database, as when no election is marked; nothing outside is touched.
+        if (e.refusalMessage().isEmpty())
+            throw;
+        rules.clearElection();
+        m_prompter.inform(e.refusalMessage());
+        return;
+    }
     if (QString error = m_dm.switchElectionDatabase(m_session.pfad_daten); !error.isEmpty()) {
         // The election's database is missing: say which file, and go on with the default one.
         m_prompter.inform(error);

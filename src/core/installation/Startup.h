@@ -21,8 +21,9 @@ public:
     Startup(DataModule& dm, Session& session, Prompter& prompter, FirstRunAssistant& assistant,
             const Environment& env);
 
-    // Returns an empty string on success, else a message naming the file that could not be
-    // opened; nothing has been changed then.
+    // Returns an empty string on success, else a message naming the database file and the
+    // reason (a file that cannot be opened, a missing table or column, a lock); the program
+    // ends then.
     QString run();
 
     // When the main window is shown: asks whether to open the update screen when the last check
@@ -31,6 +32,7 @@ public:
                                 UpdateScreen& updates);
 
 private:
+    QString runSteps();
     void restoreElection();
     void restoreElectionType();
 
