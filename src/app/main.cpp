@@ -5,8 +5,8 @@
 #include "core/installation/Startup.h"
 #include "core/installation/StartupHooks.h"
 #include "core/platform/SystemPlatform.h"
+#include "core/session/AppContext.h"
 #include "core/session/Session.h"
-#include "ui/common/AppContext.h"
 #include "ui/common/QtPrompter.h"
 #include "ui/installation/AssistantScreens.h"
 #include "ui/installation/QtFirstRunAssistant.h"
@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QInputDialog>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -24,21 +23,6 @@
 using namespace orv;
 
 namespace {
-
-// A new installation serves one state; the user says which before anything else.
-void chooseState(core::DataModule& dm)
-{
-    const QStringList states{QStringLiteral("Niedersachsen"), QStringLiteral("Sachsen-Anhalt"),
-                             QStringLiteral("Brandenburg")};
-    bool ok = false;
-    const QString chosen = QInputDialog::getItem(
-        nullptr, QStringLiteral("Neue Installation"),
-        QStringLiteral("Für welches Bundesland richten Sie Orvanto (P) ein?"), states, 0, false, &ok);
-    if (!ok)
-        return;
-    if (const auto row = dm.bundesland().first(QStringLiteral("BUNDESLAND = ?"), {chosen}))
-        dm.bundesland().setMark(QStringLiteral("kennz"), row->value(QStringLiteral("rowid")));
-}
 
 // The update screen arrives with the update check; until then the reminder says so plainly.
 class UpdateScreenNotYetAvailable : public core::UpdateScreen
@@ -97,10 +81,8 @@ int main(int argc, char** argv)
     core::SystemLauncher launcher;
     core::SystemMailClient mail;
     core::SystemClock clock;
-    ui::AppContext ctx{dm, session, prompter, launcher, mail, clock, env};
+    core::AppContext ctx{dm, session, prompter, launcher, mail, clock, env};
 
-    if (fresh && dm.openAll().isEmpty())
-        core::guarded(prompter, [&] { chooseState(dm); });
     ui::QtFirstRunAssistant assistant(ctx, ui::assistantOpeners(ctx, nullptr));
     if (const QString error = core::Startup(dm, session, prompter, assistant, env).run(); !error.isEmpty()) {
         QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), error);
@@ -108,7 +90,7 @@ int main(int argc, char** argv)
     }
 
     ui::MainWindow window(ctx);
-    if (session.vollbild == QLatin1String("J"))
+    if (session.vollbild() == QLatin1String("J"))
         window.showMaximized();
     else
         window.show();
