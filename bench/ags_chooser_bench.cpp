@@ -11,6 +11,7 @@
 #include "core/platform/Prompter.h"
 #include "core/platform/SystemPlatform.h"
 #include "core/session/Session.h"
+#include "core/session/StateSwitch.h"
 #include "ui/masterdata/AuswahlAgsDialog.h"
 
 #include <QApplication>
@@ -72,20 +73,23 @@ int main(int argc, char** argv)
     orv::core::SystemMailClient mail;
     orv::core::SystemClock clock;
     orv::core::SystemEnvironment env;
-    orv::ui::AppContext ctx{dm, session, prompter, launcher, mail, clock, env};
+    orv::core::AppContext ctx{dm, session, prompter, launcher, mail, clock, env};
+    // The chooser follows the current state; the bench runs it for each.
+    orv::core::StateSwitch states(dm, session);
 
     QTextStream out(stdout);
     out << "ags_list rows: " << dm.agsList().count() << "\n";
     {
-        session.akt_land = QStringLiteral("1");
+        states.choose(orv::core::StateSwitch::names().at(0));
         QElapsedTimer t;
         t.start();
         orv::ui::AuswahlAgsDialog cold(ctx, QStringLiteral("stamm_wahlart"));
         out << "cold start (first dialog of the process, all three lists): "
             << QString::number(double(t.nsecsElapsed()) / 1e6, 'f', 2) << " ms\n";
     }
-    for (const char* land : {"1", "2", "3"}) {
-        session.akt_land = QLatin1String(land);
+    for (const QString& state : orv::core::StateSwitch::names()) {
+        states.choose(state);
+        const QString land = session.akt_land();
         Figures districts;
         Figures associations;
         Figures members;
@@ -114,7 +118,7 @@ int main(int argc, char** argv)
                 members.add(t);
             }
         }
-        out << "akt_land " << land << " (" << orv::core::AgsDirectory::landPart(session.akt_land) << ")\n"
+        out << "akt_land " << land << " (" << orv::core::AgsDirectory::landPart(land) << ")\n"
             << "  district list (with building the dialog): " << districts.text() << "\n"
             << "  association list (per district): " << associations.text() << "\n"
             << "  member list (per association):   " << members.text() << "\n";

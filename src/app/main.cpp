@@ -5,8 +5,8 @@
 #include "core/installation/Startup.h"
 #include "core/installation/StartupHooks.h"
 #include "core/platform/SystemPlatform.h"
+#include "core/session/AppContext.h"
 #include "core/session/Session.h"
-#include "ui/common/AppContext.h"
 #include "ui/common/QtPrompter.h"
 #include "ui/installation/AssistantScreens.h"
 #include "ui/installation/QtFirstRunAssistant.h"
@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QInputDialog>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -24,21 +23,6 @@
 using namespace orv;
 
 namespace {
-
-// A new installation serves one state; the user says which before anything else.
-void chooseState(core::DataModule& dm)
-{
-    const QStringList states{QStringLiteral("Niedersachsen"), QStringLiteral("Sachsen-Anhalt"),
-                             QStringLiteral("Brandenburg")};
-    bool ok = false;
-    const QString chosen = QInputDialog::getItem(
-        nullptr, QStringLiteral("Neue Installation"),
-        QStringLiteral("Für welches Bundesland richten Sie Orvanto (P) ein?"), states, 0, false, &ok);
-    if (!ok)
-        return;
-    if (const auto row = dm.bundesland().first(QStringLiteral("BUNDESLAND = ?"), {chosen}))
-        dm.bundesland().setMark(QStringLiteral("kennz"), row->value(QStringLiteral("rowid")));
-}
 
 // The update screen arrives with the update check; until then the reminder says so plainly.
 class UpdateScreenNotYetAvailable : public core::UpdateScreen
@@ -55,7 +39,7 @@ private:
 };
 
 // From the opened installation to the end of the event loop.
-int run(QApplication& app, const QString& home, bool fresh, const core::SystemEnvironment& env)
+int run(QApplication& app, const QString& home, const core::SystemEnvironment& env)
 {
     core::DataModule dm(home);
     core::Session session;
@@ -63,10 +47,8 @@ int run(QApplication& app, const QString& home, bool fresh, const core::SystemEn
     core::SystemLauncher launcher;
     core::SystemMailClient mail;
     core::SystemClock clock;
-    ui::AppContext ctx{dm, session, prompter, launcher, mail, clock, env};
+    core::AppContext ctx{dm, session, prompter, launcher, mail, clock, env};
 
-    if (fresh && dm.openAll().isEmpty())
-        core::guarded(prompter, [&] { chooseState(dm); });
     ui::QtFirstRunAssistant assistant(ctx, ui::assistantOpeners(ctx, nullptr));
     if (const QString error = core::Startup(dm, session, prompter, assistant, env).run(); !error.isEmpty()) {
         QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), error);
@@ -74,7 +56,7 @@ int run(QApplication& app, const QString& home, bool fresh, const core::SystemEn
     }
 
     ui::MainWindow window(ctx);
-    if (session.vollbild == QLatin1String("J"))
+    if (session.vollbild() == QLatin1String("J"))
         window.showMaximized();
     else
         window.show();
@@ -122,12 +104,10 @@ int main(int argc, char** argv)
     const QString home =
         core::Home::resolve(parser.value(homeOption), env, QApplication::applicationDirPath());
     const core::Home::Inspection found = core::Home::inspect(home);
-    // A new installation, or one whose creation was cut short, is made (again) and then set up
-    // like a new one.
-    const bool fresh =
-        found.state == core::Home::State::Empty || found.state == core::Home::State::Unfinished;
+    // A new installation, or one whose creation was cut short, is made (again); start-up then
+    // leads the user through it like a new one.
     QString problem = found.problem;
-    if (fresh)
+    if (found.state == core::Home::State::Empty || found.state == core::Home::State::Unfinished)
         problem = core::Installer(core::Installer::findTemplateDir(QApplication::applicationDirPath()))
                       .create(home);
     else if (found.state == core::Home::State::Unmarked)
@@ -138,7 +118,7 @@ int main(int argc, char** argv)
     }
 
     try {
-        return run(app, home, fresh, env);
+        return run(app, home, env);
     } catch (const core::DbException& e) {
         // Whatever the start-up did not catch itself still ends with the central message.
         QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), core::databaseErrorMessage(e));

@@ -4,6 +4,7 @@
 #include "core/data/Sql.h"
 #include "core/data/TableBuilders.h"
 #include "core/session/Session.h"
+#include "core/session/SessionWriter.h"
 #include "core/session/StateRules.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempInstallation.h"
@@ -32,8 +33,9 @@ TEST(DatabaseCheck, AddsAndFillsTheRankOnceOnly)
     for (const char* wk : {"1", "2", "DW", "0", "10"})
         inst.addArea({.wa_nr = "1", .wk_nr = wk, .bez = "Bezirk"});
     Session session;
-    session.akt_wahl_nr = "4";
-    session.akt_wahlbereich = "J";
+    SessionWriter write(session);
+    write.set_akt_wahl_nr("4");
+    write.set_akt_wahlbereich("J");
     test::ScriptedPrompter prompter;
     StateRules rules(dm, session, prompter);
 
@@ -44,7 +46,7 @@ TEST(DatabaseCheck, AddsAndFillsTheRankOnceOnly)
     EXPECT_EQ(r.value("10").toInt(), 10);
     EXPECT_TRUE(r.value("DW").isNull());
     EXPECT_TRUE(r.value("0").isNull());
-    EXPECT_EQ(session.links.wahlbereich.sort, "auswahl") << "links applied after the check";
+    EXPECT_EQ(session.links().wahlbereich.sort, "auswahl") << "links applied after the check";
 
     // A second start changes no rank, also not for an area added since.
     inst.addArea({.wa_nr = "1", .wk_nr = "3", .bez = "Neu"});

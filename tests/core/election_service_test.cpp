@@ -1,5 +1,6 @@
 #include "core/data/DataModule.h"
 #include "core/elections/ElectionService.h"
+#include "core/session/SessionWriter.h"
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -48,8 +49,8 @@ TEST(ElectionService, SaveDerivesEveryColumnFromKindStateAndDate)
         test::TestApp app;
         prepare(app);
         app.inst.markState(c.state);
-        app.session.akt_land = c.state;
-        ElectionService service(app.inst.dm(), app.session);
+        core::SessionWriter(app.session).set_akt_land(c.state);
+        ElectionService service(app.inst.dm(), app.session, app.prompter);
         const QVariant id = service.save({}, dateColumns(QDate(2023, 10, 8)), c.kind);
         const auto row = app.inst.dm().wahlen().byKey(id);
         ASSERT_TRUE(row);
@@ -77,8 +78,8 @@ TEST(ElectionService, ChangingTheDateRewritesTheDatesOfEveryTypeOfTheElection)
         app.inst.addType({.wst_nr = nr, .md_nr = "1"});
     const QVariant foreign = app.inst.addType({.wst_nr = other, .md_nr = "1"});
 
-    ElectionService(app.inst.dm(), app.session)
-        .save(app.session.currentWahlId, dateColumns(QDate(2021, 12, 31)), 0);
+    ElectionService(app.inst.dm(), app.session, app.prompter)
+        .save(app.session.currentWahlId(), dateColumns(QDate(2021, 12, 31)), 0);
 
     auto db = app.inst.dm().datDb();
     EXPECT_EQ(app.inst.count(db, "wahlart",
@@ -111,7 +112,7 @@ TEST(ElectionService, DeletingRemovesEverythingUnderTheElectionAndNothingElse)
     app.inst.addTrustee({.wa_nr = kept, .wk_nr = "3", .wst_nr = other});
     app.inst.addAssembly({.wa_nr = kept});
 
-    ElectionService(app.inst.dm(), app.session).remove(app.session.currentWahlId);
+    ElectionService(app.inst.dm(), app.session, app.prompter).remove(app.session.currentWahlId());
 
     auto db = app.inst.electionDb(kNds);
     EXPECT_EQ(app.inst.count(app.inst.dm().stammDb(), "wahlen", "NR = ?", {nr}), 0);
@@ -133,10 +134,11 @@ TEST(ElectionService, DeletingAnElectionOfAnotherDatabaseCleansThatDatabase)
     app.inst.addTrustee({.wa_nr = type, .wk_nr = "1", .wst_nr = lsa, .databaseFolder = kLsa});
     app.inst.addAssembly({.wa_nr = type, .databaseFolder = kLsa});
     // The open database holds a type with the same number, which belongs to the current election.
-    const QString openType = app.inst.addType({.wst_nr = app.session.currentWahlNr, .md_nr = "1"}).toString();
+    const QString openType =
+        app.inst.addType({.wst_nr = app.session.currentWahlNr(), .md_nr = "1"}).toString();
     ASSERT_EQ(openType, type);
 
-    ElectionService(app.inst.dm(), app.session).remove(lsa.toLongLong());
+    ElectionService(app.inst.dm(), app.session, app.prompter).remove(lsa.toLongLong());
 
     auto own = app.inst.electionDb(kLsa);
     for (const char* table : {"wahlart", "wahlbereich", "bew", "vtp", "vers"})

@@ -59,24 +59,24 @@ TEST(ElectionSwitch, ToAStateElection)
     EXPECT_EQ(sw.preselected(), p.municipal);
     ASSERT_EQ(sw.choices().size(), 4u);
     EXPECT_EQ(sw.choices()[1].wahl_auswahl, "LANDTAGSWAHL - 08.10.23");
-    const Links before = app.session.links;
+    const Links before = app.session.links();
 
     ASSERT_TRUE(sw.commit(p.stateLevel).isEmpty());
     const Session& s = app.session;
     EXPECT_EQ(markedElection(app), p.stateLevel);
     EXPECT_EQ(app.inst.dm().connections().file(Connections::or_dat), app.inst.path("NDS/LW/0/DAT/dat.s3db"));
-    EXPECT_EQ(s.akt_land, "1");
-    EXPECT_EQ(s.akt_wahl_nr, "3");
-    EXPECT_EQ(s.akt_land_wahl, "13");
-    EXPECT_EQ(s.pfad_reports, app.inst.path("NDS/LW/0/REP"));
-    EXPECT_EQ(s.pfad_rtf, app.inst.path("NDS/LW/0/REP/rtf")) << "the text-block folder follows the switch";
-    EXPECT_EQ(s.statusLine1, "LANDTAGSWAHL - 08.10.23 / Benutzer: Erika Muster");
-    EXPECT_EQ(s.statusLine2, "Ortsverein Nord");
-    EXPECT_TRUE(s.menu.value("Landeswahlvorschlag1"));
-    EXPECT_TRUE(s.menu.value("rep_lw"));
-    EXPECT_FALSE(s.menu.value("BewerberDaten1"));
-    EXPECT_FALSE(s.menu.value("Reports"));
-    EXPECT_EQ(s.links, before) << "state elections keep their links";
+    EXPECT_EQ(s.akt_land(), "1");
+    EXPECT_EQ(s.akt_wahl_nr(), "3");
+    EXPECT_EQ(s.akt_land_wahl(), "13");
+    EXPECT_EQ(s.pfad_reports(), app.inst.path("NDS/LW/0/REP"));
+    EXPECT_EQ(s.pfad_rtf(), app.inst.path("NDS/LW/0/REP/rtf")) << "the text-block folder follows the switch";
+    EXPECT_EQ(s.statusLine1(), "LANDTAGSWAHL - 08.10.23 / Benutzer: Erika Muster");
+    EXPECT_EQ(s.statusLine2(), "Ortsverein Nord");
+    EXPECT_TRUE(s.menu().value("Landeswahlvorschlag1"));
+    EXPECT_TRUE(s.menu().value("rep_lw"));
+    EXPECT_FALSE(s.menu().value("BewerberDaten1"));
+    EXPECT_FALSE(s.menu().value("Reports"));
+    EXPECT_EQ(s.links(), before) << "state elections keep their links";
 }
 
 TEST(ElectionSwitch, ToAnElectionWithADirectElectionTypeAndToOneWithoutType)
@@ -85,17 +85,18 @@ TEST(ElectionSwitch, ToAnElectionWithADirectElectionTypeAndToOneWithoutType)
     const Prepared p = prepare(app);
     ElectionSwitch sw(app.inst.dm(), app.session, app.prompter);
     ASSERT_TRUE(sw.commit(p.brandenburg).isEmpty());
-    EXPECT_EQ(app.session.statusLine2, "Ortsverein - Bürgermeisterwahl/Bernau");
-    EXPECT_EQ(app.session.akt_wahlbereich, "N") << "refreshed from the type the switch found";
-    EXPECT_TRUE(app.session.menu.value("rep_dw"));
-    EXPECT_EQ(app.session.links.bew.master, TableLink::Master::Wahlart);
+    EXPECT_EQ(app.session.statusLine2(), "Ortsverein - Bürgermeisterwahl/Bernau");
+    EXPECT_EQ(app.session.akt_wahlbereich(), "N") << "refreshed from the type the switch found";
+    EXPECT_TRUE(app.session.menu().value("rep_dw"));
+    EXPECT_EQ(app.session.links().bew.master, TableLink::Master::Wahlart);
 
     ASSERT_TRUE(sw.commit(p.withoutType).isEmpty());
-    EXPECT_EQ(app.session.statusLine2, "Ortsverein Nord -  K E I N E   W A H L A R T   D E F I N I E R T  !");
-    EXPECT_TRUE(app.session.akt_wahlbereich.isEmpty());
-    EXPECT_TRUE(app.session.currentWaNr.isNull());
+    EXPECT_EQ(app.session.statusLine2(),
+              "Ortsverein Nord -  K E I N E   W A H L A R T   D E F I N I E R T  !");
+    EXPECT_TRUE(app.session.akt_wahlbereich().isEmpty());
+    EXPECT_TRUE(app.session.currentWaNr().isNull());
     // The rule leaves rep_dw as the Brandenburg direct election left it.
-    EXPECT_TRUE(app.session.menu.value("rep_dw"));
+    EXPECT_TRUE(app.session.menu().value("rep_dw"));
 }
 
 TEST(ElectionSwitch, MissingElectionDatabaseChangesNothing)
@@ -103,12 +104,12 @@ TEST(ElectionSwitch, MissingElectionDatabaseChangesNothing)
     test::TestApp app;
     const Prepared p = prepare(app);
     ASSERT_TRUE(QFile::remove(app.inst.path("NDS/LW/0/DAT/dat.s3db")));
-    const QString status1 = app.session.statusLine1;
+    const QString status1 = app.session.statusLine1();
     ElectionSwitch sw(app.inst.dm(), app.session, app.prompter);
     const QString error = sw.commit(p.stateLevel);
     EXPECT_TRUE(error.contains("dat.s3db")) << error.toStdString();
     EXPECT_EQ(markedElection(app), p.municipal);
-    EXPECT_EQ(app.session.akt_wahl_nr, "4");
-    EXPECT_EQ(app.session.statusLine1, status1);
+    EXPECT_EQ(app.session.akt_wahl_nr(), "4");
+    EXPECT_EQ(app.session.statusLine1(), status1);
     EXPECT_EQ(app.inst.dm().connections().file(Connections::or_dat), app.inst.path("NDS/KW/0/DAT/dat.s3db"));
 }

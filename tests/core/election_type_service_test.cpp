@@ -70,8 +70,8 @@ TEST(ElectionTypeService, SaveDerivesTheListTextKindDatesAndKeys)
         EXPECT_EQ(row->value("wa_id").toString(), c.wa_id);
         EXPECT_EQ(row->value("wa_nr_txt").toString(), key.toString());
         EXPECT_EQ(row->value("wahlart_ausw").toString(), "Gemeinderatswahl - Musterstadt");
-        EXPECT_EQ(row->value("WST_NR").toString(), app.session.currentWahlNr);
-        EXPECT_EQ(row->value("MD_NR").toString(), app.session.currentMdNr.toString());
+        EXPECT_EQ(row->value("WST_NR").toString(), app.session.currentWahlNr());
+        EXPECT_EQ(row->value("MD_NR").toString(), app.session.currentMdNr().toString());
         EXPECT_EQ(row->value("wahldatum").toString(), "5. März 2023");
         EXPECT_EQ(row->value("wahldatum_dat").toString(), "05.03.23");
         EXPECT_EQ(row->value("wahljahr").toString(), "2023");
@@ -85,7 +85,7 @@ TEST(ElectionTypeService, DirectElectionClearsTheScopeAndAsksForNoArea)
     test::TestApp app;
     prepare(app);
     const QVariant key =
-        app.inst.addType({.wst_nr = app.session.currentWahlNr, .md_nr = "1", .wvs_art_kennz = "WG"});
+        app.inst.addType({.wst_nr = app.session.currentWahlNr(), .md_nr = "1", .wvs_art_kennz = "WG"});
     core::Sql::exec(app.inst.dm().datDb(), "update wahlart set wvs_art = 'wahlgebietsbezogener'");
     ElectionTypeService service(app.inst.dm(), app.session, app.prompter);
 
@@ -96,7 +96,7 @@ TEST(ElectionTypeService, DirectElectionClearsTheScopeAndAsksForNoArea)
     EXPECT_EQ(row->value("wa_mit_wk").toString(), "N");
     EXPECT_EQ(row->value("wvs_art_kennz").toString(), "");
     EXPECT_EQ(row->value("wvs_art").toString(), "");
-    EXPECT_EQ(app.session.akt_wahlbereich, "N");
+    EXPECT_EQ(app.session.akt_wahlbereich(), "N");
     EXPECT_FALSE(service.askForFirstArea(key)); // the scripted prompter fails on any question
 }
 
@@ -104,7 +104,7 @@ TEST(ElectionTypeService, AsksForTheFirstAreaOnlyForAnAreaTypeWithoutAreas)
 {
     test::TestApp app;
     prepare(app);
-    const QString nr = app.session.currentWahlNr;
+    const QString nr = app.session.currentWahlNr();
     const QVariant none = app.inst.addType({.wst_nr = nr, .md_nr = "1"});
     const QVariant withArea = app.inst.addType({.wst_nr = nr, .md_nr = "1"});
     app.inst.addArea({.wa_nr = withArea.toString(), .wk_nr = "1"});
@@ -129,7 +129,7 @@ TEST(ElectionTypeService, DeletingAsksTwiceAndRemovesOnlyTheTypesRows)
         SCOPED_TRACE(testing::Message() << c.first << c.second);
         test::TestApp app;
         prepare(app);
-        const QString nr = app.session.currentWahlNr;
+        const QString nr = app.session.currentWahlNr();
         const QString other = app.inst.addElection({});
         QStringList types;
         for (const QString& wst : {nr, other}) {
@@ -163,7 +163,7 @@ TEST(ElectionTypeService, ClosingMarksASingleTypeAndRestoresTheCurrentOne)
         prepare(app);
         QVariantList keys;
         for (int i = 0; i < count; ++i)
-            keys << app.inst.addType({.wst_nr = app.session.currentWahlNr,
+            keys << app.inst.addType({.wst_nr = app.session.currentWahlNr(),
                                       .md_nr = "1",
                                       .bez = i == 0 ? "Ratswahl" : "Kreiswahl",
                                       .wahlbereich = i == 0 ? "J" : "N"});
@@ -174,14 +174,14 @@ TEST(ElectionTypeService, ClosingMarksASingleTypeAndRestoresTheCurrentOne)
 
         EXPECT_EQ(app.inst.count(app.inst.dm().datDb(), "wahlart", "wa_kennz = 'X'"), count == 1 ? 1 : 0);
         if (count == 0) {
-            EXPECT_EQ(app.session.statusLine2,
+            EXPECT_EQ(app.session.statusLine2(),
                       "Ortsverein Nord -  K E I N E   W A H L A R T   D E F I N I E R T  !");
-            EXPECT_TRUE(app.session.currentWaNr.isNull());
+            EXPECT_TRUE(app.session.currentWaNr().isNull());
         } else {
-            EXPECT_EQ(app.session.currentWaNr, keys.back());
-            EXPECT_EQ(app.session.statusLine2, count == 1 ? "Ortsverein - Ratswahl/Gemeinde Musterstadt"
-                                                          : "Ortsverein - Kreiswahl/Gemeinde Musterstadt");
-            EXPECT_EQ(app.session.akt_wahlbereich, count == 1 ? "J" : "N");
+            EXPECT_EQ(app.session.currentWaNr(), keys.back());
+            EXPECT_EQ(app.session.statusLine2(), count == 1 ? "Ortsverein - Ratswahl/Gemeinde Musterstadt"
+                                                            : "Ortsverein - Kreiswahl/Gemeinde Musterstadt");
+            EXPECT_EQ(app.session.akt_wahlbereich(), count == 1 ? "J" : "N");
         }
     }
 }
@@ -190,7 +190,7 @@ TEST(ElectionTypeService, AuthorityNumberIsUniqueAmongTheElectionsTypesWithTheSa
 {
     test::TestApp app;
     prepare(app);
-    const QString nr = app.session.currentWahlNr;
+    const QString nr = app.session.currentWahlNr();
     const QVariant first = app.inst.addType({.wst_nr = nr, .md_nr = "1"});
     const QVariant second = app.inst.addType({.wst_nr = nr, .md_nr = "1"});
     core::Sql::exec(app.inst.dm().datDb(),
@@ -210,7 +210,7 @@ TEST(ElectionTypeService, CopyingATypeKeepsItsDataButLeavesTheTerritoryEmpty)
     test::TestApp app;
     prepare(app);
     const QVariant source =
-        app.inst.addType({.wst_nr = app.session.currentWahlNr, .md_nr = "7", .wahlbereich = "N"});
+        app.inst.addType({.wst_nr = app.session.currentWahlNr(), .md_nr = "7", .wahlbereich = "N"});
     core::Sql::exec(app.inst.dm().datDb(), "update wahlart set BEH_MAIL = 'wahl@stadt.de', AGS_GEM = '001'");
     const QVariant copy = ElectionTypeService(app.inst.dm(), app.session, app.prompter).copyType(source);
     const auto row = app.inst.dm().wahlart().byKey(copy);
@@ -220,6 +220,6 @@ TEST(ElectionTypeService, CopyingATypeKeepsItsDataButLeavesTheTerritoryEmpty)
     EXPECT_EQ(row->value("WAHLBEREICH").toString(), "N");
     EXPECT_EQ(row->value("BEH_MAIL").toString(), "wahl@stadt.de");
     EXPECT_EQ(row->value("AGS_GEM").toString(), "001");
-    EXPECT_EQ(row->value("MD_NR").toString(), app.session.currentMdNr.toString());
+    EXPECT_EQ(row->value("MD_NR").toString(), app.session.currentMdNr().toString());
     EXPECT_EQ(row->value("WAHLGEB_BEZ").toString(), "");
 }

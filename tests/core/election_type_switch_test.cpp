@@ -101,30 +101,30 @@ TEST(ElectionTypeSwitch, CommitMarksStateAndRestartRestoresIt)
               (QStringList{f.mayorA, f.councilB}))
         << "the other organisation keeps its own marked type";
     const auto& s = f.app.session;
-    EXPECT_EQ(s.akt_wahlbereich, "N");
-    EXPECT_EQ(s.akt_wvs_art, "WG");
-    EXPECT_EQ(s.akt_wahl_nr, "4");
-    EXPECT_EQ(s.currentWaNr.toString(), f.mayorA);
-    EXPECT_EQ(s.statusLine1, "KOMMUNALWAHL - 05.03.23 / Benutzer: Erika Muster");
-    EXPECT_EQ(s.statusLine2, "Ortsverein - Bürgermeisterwahl/Musterstadt");
-    EXPECT_FALSE(s.menu.value("Wahlkreise"));
-    EXPECT_TRUE(s.menu.value("BewerberDaten1"));
-    EXPECT_EQ(s.links.bew.master, core::TableLink::Master::Wahlart);
+    EXPECT_EQ(s.akt_wahlbereich(), "N");
+    EXPECT_EQ(s.akt_wvs_art(), "WG");
+    EXPECT_EQ(s.akt_wahl_nr(), "4");
+    EXPECT_EQ(s.currentWaNr().toString(), f.mayorA);
+    EXPECT_EQ(s.statusLine1(), "KOMMUNALWAHL - 05.03.23 / Benutzer: Erika Muster");
+    EXPECT_EQ(s.statusLine2(), "Ortsverein - Bürgermeisterwahl/Musterstadt");
+    EXPECT_FALSE(s.menu().value("Wahlkreise"));
+    EXPECT_TRUE(s.menu().value("BewerberDaten1"));
+    EXPECT_EQ(s.links().bew.master, core::TableLink::Master::Wahlart);
 
     // A new start on the same installation comes back to the same selection. The start names
     // the organisation by its list text, the switch by its name.
     core::Session restarted;
     test::CountingAssistant assistant;
     ASSERT_EQ(core::Startup(f.app.inst.dm(), restarted, f.app.prompter, assistant, f.app.env).run(), "");
-    EXPECT_EQ(restarted.currentMdNr.toString(), f.a);
-    EXPECT_EQ(restarted.currentWaNr.toString(), f.mayorA);
-    EXPECT_EQ(restarted.akt_wahlbereich, s.akt_wahlbereich);
-    EXPECT_EQ(restarted.akt_wvs_art, s.akt_wvs_art);
-    EXPECT_EQ(restarted.akt_wahl_nr, s.akt_wahl_nr);
-    EXPECT_EQ(restarted.menu, s.menu);
-    EXPECT_EQ(nominationLinks(restarted.links), nominationLinks(s.links));
-    EXPECT_EQ(restarted.statusLine1, s.statusLine1);
-    EXPECT_EQ(restarted.statusLine2, "Ortsverein Nord - Bürgermeisterwahl/Musterstadt");
+    EXPECT_EQ(restarted.currentMdNr().toString(), f.a);
+    EXPECT_EQ(restarted.currentWaNr().toString(), f.mayorA);
+    EXPECT_EQ(restarted.akt_wahlbereich(), s.akt_wahlbereich());
+    EXPECT_EQ(restarted.akt_wvs_art(), s.akt_wvs_art());
+    EXPECT_EQ(restarted.akt_wahl_nr(), s.akt_wahl_nr());
+    EXPECT_EQ(restarted.menu(), s.menu());
+    EXPECT_EQ(nominationLinks(restarted.links()), nominationLinks(s.links()));
+    EXPECT_EQ(restarted.statusLine1(), s.statusLine1());
+    EXPECT_EQ(restarted.statusLine2(), "Ortsverein Nord - Bürgermeisterwahl/Musterstadt");
 }
 
 TEST(ElectionTypeSwitch, PreviewAndCancelLeaveTheMarks)
@@ -134,14 +134,14 @@ TEST(ElectionTypeSwitch, PreviewAndCancelLeaveTheMarks)
     const auto orgA = sw.organisations()[1];
     const auto mayor = sw.types(orgA.md_nr)[0];
     sw.preview(orgA, mayor);
-    EXPECT_EQ(f.app.session.statusLine2, "Ortsverein Nord - Bürgermeisterwahl/Musterstadt");
-    EXPECT_EQ(f.app.session.akt_wahlbereich, "N");
+    EXPECT_EQ(f.app.session.statusLine2(), "Ortsverein Nord - Bürgermeisterwahl/Musterstadt");
+    EXPECT_EQ(f.app.session.akt_wahlbereich(), "N");
     sw.cancel(orgA, mayor);
-    EXPECT_EQ(f.app.session.statusLine2, "Ortsverein - Bürgermeisterwahl/Musterstadt");
-    EXPECT_EQ(f.app.session.akt_wahlbereich, "J") << "the kind of the active type is back";
-    EXPECT_EQ(f.app.session.currentWaNr.toString(), f.councilA);
+    EXPECT_EQ(f.app.session.statusLine2(), "Ortsverein - Bürgermeisterwahl/Musterstadt");
+    EXPECT_EQ(f.app.session.akt_wahlbereich(), "J") << "the kind of the active type is back";
+    EXPECT_EQ(f.app.session.currentWaNr().toString(), f.councilA);
     sw.cancel(orgA, std::nullopt);
-    EXPECT_EQ(f.app.session.statusLine2,
+    EXPECT_EQ(f.app.session.statusLine2(),
               "Ortsverein Nord -  K E I N E   W A H L A R T   D E F I N I E R T  !");
     QSqlDatabase dat = f.app.inst.electionDb("NDS\\KW\\0\\DAT");
     EXPECT_EQ(f.marked("select WA_NR from wahlart where wa_kennz = 'X' order by WA_NR", dat),

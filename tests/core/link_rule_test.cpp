@@ -1,6 +1,7 @@
 #include "core/session/LinkRule.h"
 #include "core/session/Scope.h"
 #include "core/session/Session.h"
+#include "core/session/SessionWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -59,19 +60,20 @@ TEST(LinkRule, AllAreasAndTrusteesPerType)
 TEST(Scope, QueriesFollowLinksAndCurrentRows)
 {
     Session s;
-    s.currentWahlNr = "7";
-    s.wahlartMdFilter = 2;
-    s.links = LinkRule::linkTables({}, "4", "J");
+    SessionWriter write(s);
+    write.setCurrentWahlNr("7");
+    write.setWahlartMdFilter(2);
+    write.setLinks(LinkRule::linkTables({}, "4", "J"));
     // Without a current type the linked tables show nothing.
     EXPECT_EQ(Scope::areas(s).where, "0");
-    s.currentWaNr = 12;
+    write.setCurrentWaNr(12);
     const SqlScope areas = Scope::areas(s);
-    EXPECT_EQ(areas.where, "cast(WA_NR as text) = ?");
+    EXPECT_EQ(areas.where, "(cast(WA_NR as text) = ?) and WK_AKTIV = 'J'");
     EXPECT_EQ(areas.binds, QVariantList{"12"});
     EXPECT_EQ(areas.orderBy, "auswahl");
     // Candidates hang on the current area: none chosen, none shown.
     EXPECT_EQ(Scope::candidates(s).where, "0");
-    s.currentWkNr = "3";
+    write.setCurrentWkNr("3");
     const SqlScope bew = Scope::candidates(s);
     EXPECT_EQ(bew.where, "cast(WA_NR as text) = ? and cast(WK_NR as text) = ?");
     EXPECT_EQ(bew.binds, (QVariantList{"12", "3"}));
@@ -79,7 +81,7 @@ TEST(Scope, QueriesFollowLinksAndCurrentRows)
     const SqlScope types = Scope::types(s);
     EXPECT_EQ(types.where, "WST_NR = ? and cast(MD_NR as text) = ?");
     EXPECT_EQ(types.binds, (QVariantList{"7", "2"}));
-    s.links = LinkRule::allAreas(s.links, "J");
-    EXPECT_TRUE(Scope::areas(s).where.isEmpty());
+    write.setLinks(LinkRule::allAreas(s.links(), "J"));
+    EXPECT_EQ(Scope::areas(s).where, "WK_AKTIV = 'J'") << "every active area of the database";
     EXPECT_TRUE(Scope::areas(s).orderBy.isEmpty());
 }

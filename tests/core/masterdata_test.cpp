@@ -4,6 +4,7 @@
 #include "core/masterdata/PartyService.h"
 #include "core/masterdata/ProgramSettings.h"
 #include "core/masterdata/UserService.h"
+#include "core/session/SessionWriter.h"
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -160,16 +161,16 @@ TEST(UserService, PositionsSurviveDeletionAndTheChoiceNamesTheElectionKind)
     EXPECT_EQ(users.currentPosition(), 2);
     users.remove(users.choices()[2].id);
     users.restorePosition(2);
-    EXPECT_EQ(app.session.currentUserId, users.choices()[1].id) << "the row now at that place, or the last";
+    EXPECT_EQ(app.session.currentUserId(), users.choices()[1].id) << "the row now at that place, or the last";
 
     users.refreshStatusLineAfterChoice(app.prompter);
-    EXPECT_EQ(app.session.statusLine1, "KOMMUNALWAHL / Benutzer: Bert");
+    EXPECT_EQ(app.session.statusLine1(), "KOMMUNALWAHL / Benutzer: Bert");
     users.remove(users.choices()[0].id);
     users.remove(users.choices()[0].id);
     users.restorePosition(0);
-    EXPECT_TRUE(app.session.currentUserId.isNull());
+    EXPECT_TRUE(app.session.currentUserId().isNull());
     users.refreshStatusLineAfterChoice(app.prompter);
-    EXPECT_EQ(app.session.statusLine1, "KOMMUNALWAHL / Benutzer: ");
+    EXPECT_EQ(app.session.statusLine1(), "KOMMUNALWAHL / Benutzer: ");
 }
 
 TEST(ProgramSettings, EditingStoresAnUnsetStreetFlagAndTheRecordDecidesFullScreen)
@@ -184,7 +185,7 @@ TEST(ProgramSettings, EditingStoresAnUnsetStreetFlagAndTheRecordDecidesFullScree
     EXPECT_EQ(settings.load().value("STR_VERZ"), "N");
     EXPECT_EQ(settings.load().value("P_BEZ"), "Bürgerpartei") << "the party's columns stay";
 
-    app.session.vollbild = "N";
+    core::SessionWriter(app.session).set_vollbild("N");
     settings.applyVollbild();
-    EXPECT_EQ(app.session.vollbild, "J");
+    EXPECT_EQ(app.session.vollbild(), "J");
 }

@@ -52,12 +52,12 @@ TEST(Startup, FreshInstallationShowsTheAssistantTwiceAndStopsBeforeTypes)
     Started s(inst);
     ASSERT_TRUE(s.run().isEmpty());
     EXPECT_EQ(s.assistant.shown, 2);
-    EXPECT_EQ(s.session.statusLine1, " / Benutzer: ");
-    EXPECT_TRUE(s.session.statusLine2.isEmpty());
-    EXPECT_TRUE(s.session.akt_land.isEmpty());
-    EXPECT_TRUE(s.session.wahlartMdFilter.isNull()) << "ends before filtering the election types";
-    EXPECT_EQ(s.session.menu, MenuRule::asDesigned());
-    EXPECT_EQ(s.session.pfad_programm, inst.home());
+    EXPECT_EQ(s.session.statusLine1(), " / Benutzer: ");
+    EXPECT_TRUE(s.session.statusLine2().isEmpty());
+    EXPECT_TRUE(s.session.akt_land().isEmpty());
+    EXPECT_TRUE(s.session.wahlartMdFilter().isNull()) << "ends before filtering the election types";
+    EXPECT_EQ(s.session.menu(), MenuRule::asDesigned());
+    EXPECT_EQ(s.session.pfad_programm(), inst.home());
     EXPECT_TRUE(s.dm.connections().file(Connections::or_dat).endsWith("NDS/KW/0/DAT/dat.s3db"));
 }
 
@@ -102,15 +102,15 @@ TEST(Startup, StateWithoutMarkedElection)
     Started s(inst);
     s.prompter.expectInform("Stammwahl nicht gefunden");
     ASSERT_TRUE(s.run().isEmpty());
-    EXPECT_EQ(s.session.akt_land, "2") << "from bundesland.BL_NR";
-    EXPECT_EQ(s.session.currentBlNr, "2");
-    EXPECT_TRUE(s.session.akt_wahl_nr.isEmpty());
-    EXPECT_TRUE(s.session.akt_land_wahl.isEmpty());
-    EXPECT_TRUE(s.session.pfad_daten.isEmpty());
+    EXPECT_EQ(s.session.akt_land(), "2") << "from bundesland.BL_NR";
+    EXPECT_EQ(s.session.currentBlNr(), "2");
+    EXPECT_TRUE(s.session.akt_wahl_nr().isEmpty());
+    EXPECT_TRUE(s.session.akt_land_wahl().isEmpty());
+    EXPECT_TRUE(s.session.pfad_daten().isEmpty());
     EXPECT_TRUE(s.dm.connections().file(Connections::or_dat).endsWith("NDS/KW/0/DAT/dat.s3db"));
     // The election list stands on its first row, which the status line names.
-    EXPECT_EQ(s.session.statusLine1, "LANDTAGSWAHL - 05.03.23 / Benutzer: Erika Muster");
-    EXPECT_EQ(s.session.statusLine2, "Ortsverein Nord" + kNoType);
+    EXPECT_EQ(s.session.statusLine1(), "LANDTAGSWAHL - 05.03.23 / Benutzer: Erika Muster");
+    EXPECT_EQ(s.session.statusLine2(), "Ortsverein Nord" + kNoType);
 }
 
 TEST(Startup, NoStateMarkSkipsTheElectionWithoutMessage)
@@ -121,9 +121,9 @@ TEST(Startup, NoStateMarkSkipsTheElectionWithoutMessage)
     inst.addElection({.marked = true});
     Started s(inst);
     ASSERT_TRUE(s.run().isEmpty());
-    EXPECT_TRUE(s.session.akt_land.isEmpty());
-    EXPECT_TRUE(s.session.pfad_daten.isEmpty());
-    EXPECT_EQ(s.session.menu, MenuRule::asDesigned());
+    EXPECT_TRUE(s.session.akt_land().isEmpty());
+    EXPECT_TRUE(s.session.pfad_daten().isEmpty());
+    EXPECT_EQ(s.session.menu(), MenuRule::asDesigned());
 }
 
 TEST(Startup, MarkedElectionAndTypeRestoreTheWholeState)
@@ -144,29 +144,29 @@ TEST(Startup, MarkedElectionAndTypeRestoreTheWholeState)
     Started s(inst);
     ASSERT_TRUE(s.run().isEmpty());
     const Session& st = s.session;
-    EXPECT_EQ(st.akt_land, "3") << "from wahlen.kz_land, over the marked state";
-    EXPECT_EQ(st.akt_wahl_nr, "4");
-    EXPECT_EQ(st.akt_land_wahl, "34");
-    EXPECT_EQ(st.pfad_daten, inst.path("BB/KW/0/DAT"));
-    EXPECT_EQ(st.pfad_reports, inst.path("BB/KW/0/REP"));
-    EXPECT_EQ(st.pfad_rtf, inst.path("BB/KW/0/REP/rtf"));
-    EXPECT_EQ(st.pfad_pdf, inst.path("BB/KW/0/PDF"));
-    EXPECT_EQ(st.pfad_import, inst.path("BB/KW/0/IMPORT"));
-    EXPECT_EQ(st.pfad_export, inst.path("BB/KW/0/EXPORT"));
-    EXPECT_EQ(st.pfad_std_reports, inst.path("std_reports"));
-    EXPECT_EQ(st.pfad_fr_templates, inst.path("fr_templates"));
+    EXPECT_EQ(st.akt_land(), "3") << "from wahlen.kz_land, over the marked state";
+    EXPECT_EQ(st.akt_wahl_nr(), "4");
+    EXPECT_EQ(st.akt_land_wahl(), "34");
+    EXPECT_EQ(st.pfad_daten(), inst.path("BB/KW/0/DAT"));
+    EXPECT_EQ(st.pfad_reports(), inst.path("BB/KW/0/REP"));
+    EXPECT_EQ(st.pfad_rtf(), inst.path("BB/KW/0/REP/rtf"));
+    EXPECT_EQ(st.pfad_pdf(), inst.path("BB/KW/0/PDF"));
+    EXPECT_EQ(st.pfad_import(), inst.path("BB/KW/0/IMPORT"));
+    EXPECT_EQ(st.pfad_export(), inst.path("BB/KW/0/EXPORT"));
+    EXPECT_EQ(st.pfad_std_reports(), inst.path("std_reports"));
+    EXPECT_EQ(st.pfad_fr_templates(), inst.path("fr_templates"));
     EXPECT_EQ(s.dm.connections().file(Connections::or_dat), inst.path("BB/KW/0/DAT/dat.s3db"));
-    EXPECT_EQ(st.currentMdNr, org);
-    EXPECT_EQ(st.wahlartMdFilter, org);
-    EXPECT_EQ(st.akt_wahlbereich, "J");
-    EXPECT_EQ(st.akt_wvs_art, "WG");
-    EXPECT_EQ(st.statusLine1, "KOMMUNALWAHL - 05.03.23 / Benutzer: Erika Muster");
-    EXPECT_EQ(st.statusLine2, "Ortsverein Nord - Gemeindevertretung/Bernau");
+    EXPECT_EQ(st.currentMdNr(), org);
+    EXPECT_EQ(st.wahlartMdFilter(), org);
+    EXPECT_EQ(st.akt_wahlbereich(), "J");
+    EXPECT_EQ(st.akt_wvs_art(), "WG");
+    EXPECT_EQ(st.statusLine1(), "KOMMUNALWAHL - 05.03.23 / Benutzer: Erika Muster");
+    EXPECT_EQ(st.statusLine2(), "Ortsverein Nord - Gemeindevertretung/Bernau");
     // Brandenburg, municipal, areas, whole territory: the area item is hidden.
-    EXPECT_FALSE(st.menu.value("Wahlkreise"));
-    EXPECT_TRUE(st.menu.value("AngabenzumWahlvorschlag1"));
-    EXPECT_EQ(st.links.wahlbereich.sort, "WK_RANG");
-    EXPECT_EQ(st.links.bew.master, TableLink::Master::Wahlbereich);
+    EXPECT_FALSE(st.menu().value("Wahlkreise"));
+    EXPECT_TRUE(st.menu().value("AngabenzumWahlvorschlag1"));
+    EXPECT_EQ(st.links().wahlbereich.sort, "WK_RANG");
+    EXPECT_EQ(st.links().bew.master, TableLink::Master::Wahlbereich);
 }
 
 TEST(Startup, TypeOfAnotherOrganisationIsNotTheActiveOne)
@@ -180,8 +180,8 @@ TEST(Startup, TypeOfAnotherOrganisationIsNotTheActiveOne)
     inst.addType({.wst_nr = nr, .md_nr = other.toString(), .marked = true});
     Started s(inst);
     ASSERT_TRUE(s.run().isEmpty());
-    EXPECT_EQ(s.session.statusLine2, "Ortsverein Nord" + kNoType);
-    EXPECT_TRUE(s.session.akt_wahlbereich.isEmpty());
+    EXPECT_EQ(s.session.statusLine2(), "Ortsverein Nord" + kNoType);
+    EXPECT_TRUE(s.session.akt_wahlbereich().isEmpty());
 }
 
 TEST(Startup, StateElectionStatusLineNamesTheOrganisation)
@@ -193,9 +193,9 @@ TEST(Startup, StateElectionStatusLineNamesTheOrganisation)
     inst.addElection({.wa_nr = "3", .stem = "NDS\\LW\\0", .wahl_bez = "LANDTAGSWAHL", .marked = true});
     Started s(inst);
     ASSERT_TRUE(s.run().isEmpty());
-    EXPECT_TRUE(s.session.menu.value("Landeswahlvorschlag1"));
-    EXPECT_FALSE(s.session.menu.value("BewerberDaten1"));
-    EXPECT_EQ(s.session.statusLine2, "Landesverband " + kNoType);
+    EXPECT_TRUE(s.session.menu().value("Landeswahlvorschlag1"));
+    EXPECT_FALSE(s.session.menu().value("BewerberDaten1"));
+    EXPECT_EQ(s.session.statusLine2(), "Landesverband " + kNoType);
 }
 
 TEST(Startup, EmptyFolderColumnsUseTheHomeItself)
@@ -207,8 +207,8 @@ TEST(Startup, EmptyFolderColumnsUseTheHomeItself)
     inst.addElection({.wa_nr = "2", .stem = "", .wahl_bez = "EUROPAWAHL", .marked = true});
     Started s(inst);
     ASSERT_TRUE(s.run().isEmpty());
-    for (const QString* p : {&s.session.pfad_daten, &s.session.pfad_pdf, &s.session.pfad_reports,
-                             &s.session.pfad_import, &s.session.pfad_export})
+    for (const QString* p : {&s.session.pfad_daten(), &s.session.pfad_pdf(), &s.session.pfad_reports(),
+                             &s.session.pfad_import(), &s.session.pfad_export()})
         EXPECT_EQ(*p, inst.home());
     EXPECT_EQ(s.dm.connections().file(Connections::or_dat), inst.path("dat.s3db"));
 }
@@ -331,10 +331,11 @@ TEST(Startup, ElectionFolderOutsideTheInstallationIsRefusedAndNeverOpened)
                             "\\DAT\" liegt nicht innerhalb der Installation \"" +
                             QDir::toNativeSeparators(inst.home()) +
                             "\" und wird nicht verwendet.\nOrdnerangaben müssen relativ zum Programmordner "
-                            "sein und dürfen kein \"..\" enthalten (z. B. \"NDS\\KW\\0\\DAT\").");
+                            "sein und dürfen kein \"..\" enthalten (z. B. \"NDS\\KW\\0\\DAT\").\n\n" +
+                            Startup::noElectionOpenMessage());
     ASSERT_TRUE(s.run().isEmpty());
-    EXPECT_TRUE(s.session.pfad_daten.isEmpty());
-    EXPECT_TRUE(s.session.akt_wahl_nr.isEmpty());
+    EXPECT_TRUE(s.session.pfad_daten().isEmpty());
+    EXPECT_TRUE(s.session.akt_wahl_nr().isEmpty());
     EXPECT_EQ(s.dm.connections().file(Connections::or_dat), inst.path("NDS/KW/0/DAT/dat.s3db"));
     EXPECT_EQ(readAll(foreign), before);
 }

@@ -132,7 +132,7 @@ TEST(NewcomerRoad, FromAFreshInstallationToARestoredState)
         ui::AuswahlStammwahlDialog choose(app.ctx);
         test::click(&choose, "weiter");
     }
-    EXPECT_EQ(app.session.akt_wahl_nr, "4");
+    EXPECT_EQ(app.session.akt_wahl_nr(), "4");
 
     // An election type with areas 1, 2 and 3, entered through the area question.
     {
@@ -156,7 +156,7 @@ TEST(NewcomerRoad, FromAFreshInstallationToARestoredState)
         test::click(&types, "Speichern");
         test::click(&types, "Beenden");
     }
-    const QString waNr = app.session.currentWaNr.toString();
+    const QString waNr = app.session.currentWaNr().toString();
     ASSERT_FALSE(waNr.isEmpty());
     QSqlDatabase dat = app.inst.electionDb("NDS\\KW\\0\\DAT");
     EXPECT_EQ(app.inst.count(dat, "wahlbereich", "WA_NR = ?", {waNr}), 3);
@@ -185,9 +185,9 @@ TEST(NewcomerRoad, FromAFreshInstallationToARestoredState)
     QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
                             Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&window, &doubleClick);
-    EXPECT_EQ(app.session.statusLine1, "KOMMUNALWAHL - 05.03.23 / Benutzer: Erika Muster");
-    EXPECT_EQ(app.session.statusLine2, "Ortsverein - Ratswahl/Musterstadt");
-    EXPECT_EQ(child<QLabel>(window, "StatusBar2Panel")->text(), app.session.statusLine2);
+    EXPECT_EQ(app.session.statusLine1(), "KOMMUNALWAHL - 05.03.23 / Benutzer: Erika Muster");
+    EXPECT_EQ(app.session.statusLine2(), "Ortsverein - Ratswahl/Musterstadt");
+    EXPECT_EQ(child<QLabel>(window, "StatusBar2Panel")->text(), app.session.statusLine2());
 
     // Restart on the same installation.
     core::DataModule dm(app.inst.home());
@@ -196,16 +196,16 @@ TEST(NewcomerRoad, FromAFreshInstallationToARestoredState)
     test::CountingAssistant assistant;
     ASSERT_TRUE(core::Startup(dm, again, prompter, assistant, app.env).run().isEmpty());
     EXPECT_EQ(assistant.shown, 0);
-    EXPECT_EQ(again.statusLine1, app.session.statusLine1);
+    EXPECT_EQ(again.statusLine1(), app.session.statusLine1());
     // After a start the organisation is named by its list text, after a switch by its first name
     // line, as the two places have always worded it.
-    EXPECT_EQ(again.statusLine2, "Ortsverein Nord - Ratswahl/Musterstadt");
-    EXPECT_EQ(again.menu, app.session.menu);
-    EXPECT_EQ(again.currentWahlNr, app.session.currentWahlNr);
-    EXPECT_EQ(again.currentMdNr, app.session.currentMdNr);
-    EXPECT_EQ(again.currentWaNr.toString(), waNr);
-    EXPECT_EQ(again.akt_land, "1");
-    EXPECT_EQ(again.akt_wahl_nr, "4");
-    EXPECT_EQ(again.akt_wahlbereich, "J");
-    EXPECT_EQ(again.pfad_daten, app.session.pfad_daten);
+    EXPECT_EQ(again.statusLine2(), "Ortsverein Nord - Ratswahl/Musterstadt");
+    EXPECT_EQ(again.menu(), app.session.menu());
+    EXPECT_EQ(again.currentWahlNr(), app.session.currentWahlNr());
+    EXPECT_EQ(again.currentMdNr(), app.session.currentMdNr());
+    EXPECT_EQ(again.currentWaNr().toString(), waNr);
+    EXPECT_EQ(again.akt_land(), "1");
+    EXPECT_EQ(again.akt_wahl_nr(), "4");
+    EXPECT_EQ(again.akt_wahlbereich(), "J");
+    EXPECT_EQ(again.pfad_daten(), app.session.pfad_daten());
 }

@@ -78,8 +78,17 @@ public:
         if (onShow)
             onShow();
     }
+    QString chooseState(const QStringList& states) override
+    {
+        offeredStates = states;
+        ++stateAsked;
+        return stateAnswer;
+    }
     int shown = 0;
     std::function<void()> onShow;
+    int stateAsked = 0;
+    QStringList offeredStates;
+    QString stateAnswer; // empty: the question is cancelled
 };
 
 class CountingUpdateScreen : public core::UpdateScreen

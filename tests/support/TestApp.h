@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/installation/Startup.h"
+#include "core/session/AppContext.h"
 #include "core/session/Session.h"
 #include "support/FakePlatform.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempInstallation.h"
-#include "ui/common/AppContext.h"
 
 namespace orv::test {
 
@@ -21,7 +21,7 @@ struct TestApp
     FixedClock clock;
     FakeEnvironment env;
     CountingAssistant assistant;
-    ui::AppContext ctx{inst.dm(), session, prompter, launcher, mail, clock, env};
+    core::AppContext ctx{inst.dm(), session, prompter, launcher, mail, clock, env};
 
     // Runs the start-up on what the test prepared; fails the test when it reports an error.
     void start();

@@ -19,7 +19,7 @@ TEST(AuswahlStammwahlDialog, PreselectsTheMarkedElectionAndCancelChangesNothing)
     const QString marked = app.inst.addElection(
         {.wa_nr = "3", .stem = "NDS\\LW\\0", .wahl_bez = "LANDTAGSWAHL", .marked = true});
     app.start();
-    const QString status1 = app.session.statusLine1;
+    const QString status1 = app.session.statusLine1();
 
     ui::AuswahlStammwahlDialog dialog(app.ctx);
     EXPECT_EQ(dialog.objectName(), "F_AUSWAHL_STAMMWAHL");
@@ -33,8 +33,8 @@ TEST(AuswahlStammwahlDialog, PreselectsTheMarkedElectionAndCancelChangesNothing)
     list->setCurrentIndex(0);
     test::click(&dialog, "abbrechen");
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_EQ(app.session.akt_wahl_nr, "3");
-    EXPECT_EQ(app.session.statusLine1, status1);
+    EXPECT_EQ(app.session.akt_wahl_nr(), "3");
+    EXPECT_EQ(app.session.statusLine1(), status1);
     EXPECT_EQ(
         core::Sql::scalar(app.inst.dm().stammDb(), "select NR from wahlen where wa_kennz = 'X'").toString(),
         marked);
@@ -44,5 +44,5 @@ TEST(AuswahlStammwahlDialog, PreselectsTheMarkedElectionAndCancelChangesNothing)
     list2->setCurrentIndex(0);
     test::click(&again, "weiter");
     EXPECT_EQ(again.result(), QDialog::Accepted);
-    EXPECT_EQ(app.session.akt_wahl_nr, "4");
+    EXPECT_EQ(app.session.akt_wahl_nr(), "4");
 }

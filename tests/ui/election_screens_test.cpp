@@ -173,8 +173,8 @@ TEST(StammWahlartDialog, ClosingWithASingleTypeMarksItAndShowsItInTheStatusLine)
         test::click(&screen, "Beenden");
     }
     EXPECT_EQ(app.inst.dm().wahlart().count("wa_kennz = 'X' and WST_NR = ?", {nr}), 1);
-    EXPECT_EQ(app.session.statusLine2, "Ortsverein - Ratswahl/Musterstadt");
-    EXPECT_EQ(app.session.akt_wahlbereich, "J");
+    EXPECT_EQ(app.session.statusLine2(), "Ortsverein - Ratswahl/Musterstadt");
+    EXPECT_EQ(app.session.akt_wahlbereich(), "J");
 }
 
 TEST(StammWahlbereichDialog, WithoutATypeOnlyBeendenIsUsable)
@@ -242,7 +242,7 @@ TEST(AuswahlWaDialog, TakesOverAuthorityDataOrAWholeType)
     EXPECT_EQ(authority.windowTitle(), "Auswahl - Wahlart");
     auto* list = child<QComboBox>(authority, "dbcb_1");
     EXPECT_EQ(list->currentData(), target) << "the edited type is preselected";
-    EXPECT_EQ(app.session.recno_wahlart, 1);
+    EXPECT_EQ(list->currentIndex(), 1);
     list->setCurrentIndex(list->findData(source));
     test::click(&authority, "Button1");
     EXPECT_EQ(authority.result(), QDialog::Accepted);

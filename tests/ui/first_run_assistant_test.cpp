@@ -1,4 +1,5 @@
 #include "core/data/Sql.h"
+#include "core/session/SessionWriter.h"
 #include "support/TestApp.h"
 #include "support/WidgetProbe.h"
 #include "ui/installation/FirstRunAssistantDialog.h"
@@ -99,8 +100,9 @@ TEST(FirstRunAssistant, ClosingMarksTheCurrentOrganisationAndType)
         {.wst_nr = nr, .md_nr = first.toString(), .bez = "Ratswahl", .gebiet = "Stadt", .wahlbereich = "N"});
     app.start();
     // The list of types shows the marked organisation's types; make the first organisation current.
-    app.session.currentMdNr = first;
-    app.session.wahlartMdFilter = first;
+    core::SessionWriter write(app.session);
+    write.setCurrentMdNr(first);
+    write.setWahlartMdFilter(first);
 
     ui::FirstRunAssistantDialog dialog(app.ctx, {});
     dialog.show();
@@ -111,7 +113,7 @@ TEST(FirstRunAssistant, ClosingMarksTheCurrentOrganisationAndType)
     EXPECT_EQ(
         core::Sql::scalar(app.inst.dm().datDb(), "select count(*) from wahlart where wa_kennz = 'X'").toInt(),
         1);
-    EXPECT_EQ(app.session.statusLine2, "Ortsverein - Ratswahl/Stadt");
-    EXPECT_EQ(app.session.akt_wahlbereich, "N");
-    EXPECT_FALSE(app.session.menu.value("Wahlkreise")) << "menu rule applied for a direct election";
+    EXPECT_EQ(app.session.statusLine2(), "Ortsverein - Ratswahl/Stadt");
+    EXPECT_EQ(app.session.akt_wahlbereich(), "N");
+    EXPECT_FALSE(app.session.menu().value("Wahlkreise")) << "menu rule applied for a direct election";
 }

@@ -1,4 +1,5 @@
 #include "core/session/MenuRule.h"
+#include "core/session/SessionWriter.h"
 #include "support/TestApp.h"
 #include "support/WidgetProbe.h"
 #include "ui/main/InfoDialog.h"
@@ -74,14 +75,15 @@ TEST(MainWindow, ShowsTheStateItWasStartedWith)
 
     // Sachsen-Anhalt, municipal, areas: the municipal report menu is shown.
     for (const QString& name : core::MenuRule::items())
-        EXPECT_EQ(item(w, name)->isVisible(), app.session.menu.value(name)) << name.toStdString();
+        EXPECT_EQ(item(w, name)->isVisible(), app.session.menu().value(name)) << name.toStdString();
     EXPECT_TRUE(item(w, "rep_kw")->isVisible());
     EXPECT_FALSE(item(w, "rep_lw")->isVisible());
 
     // A switch elsewhere tells the window, which shows the new state.
-    app.session.menu = core::MenuRule::apply(app.session.menu, "1", "3", "", "");
-    app.session.statusLine2 = "anders";
-    app.session.notifyChanged();
+    core::SessionWriter write(app.session);
+    write.setMenu(core::MenuRule::apply(app.session.menu(), "1", "3", "", ""));
+    write.setStatusLine2("anders");
+    write.publish();
     EXPECT_TRUE(item(w, "rep_lw")->isVisible());
     EXPECT_EQ(labelText(w, "StatusBar2Panel"), "anders");
 }
@@ -162,7 +164,7 @@ TEST(MainWindow, CompleteMenuWithNamesCaptionsAndUsability)
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(a->text().toStdString(), caption);
         EXPECT_NE(a->menu(), nullptr) << name;
-        EXPECT_EQ(a->isVisible(), app.session.menu.value(name)) << name;
+        EXPECT_EQ(a->isVisible(), app.session.menu().value(name)) << name;
     }
     for (const Item& i : items) {
         QAction* a = item(w, i.name);
@@ -217,8 +219,7 @@ TEST(MainWindow, InfoAndWahltypDialogs)
     EXPECT_EQ(labelText(info, "Comments"), "Wahlvorbereitung & Organisation");
     EXPECT_EQ(labelText(info, "Version"), "Version: 2.0.16\r\n\r\nStand  : 9. März 2016");
 
-    core::Session session;
-    ui::AuswahlWahltypDialog dialog(session);
+    ui::AuswahlWahltypDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), "Auswahl - Wahltyp");
     auto* list = dialog.findChild<QComboBox*>("cb_1");
     ASSERT_NE(list, nullptr);
@@ -230,6 +231,6 @@ TEST(MainWindow, InfoAndWahltypDialogs)
         EXPECT_EQ(list->itemText(i), expected[i]);
         list->setCurrentIndex(i);
         dialog.findChild<QPushButton*>("weiter")->click();
-        EXPECT_EQ(session.wahltyp_wrs, QString::number(i + 4));
+        EXPECT_EQ(dialog.wahltyp_wrs(), QString::number(i + 4));
     }
 }

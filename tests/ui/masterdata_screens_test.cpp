@@ -1,6 +1,8 @@
 #include "core/data/Sql.h"
 #include "core/editing/EditPattern.h"
 #include "core/masterdata/MasterRecord.h"
+#include "core/session/CurrentSelection.h"
+#include "core/session/SessionWriter.h"
 #include "support/TestApp.h"
 #include "support/WidgetProbe.h"
 #include "ui/main/MainWindow.h"
@@ -160,7 +162,7 @@ TEST(StammMandantDialog, ClosingRestoresTheOrganisationAtTheRememberedPosition)
     app.inst.addOrganisation("Erster");
     const QVariant second = app.inst.addOrganisation("Zweiter", "", true);
     const QVariant third = app.inst.addOrganisation("Dritter");
-    app.session.currentMdNr = second;
+    core::CurrentSelection::standOnOrganisation(app.session, second);
     {
         ui::StammMandantDialog screen(app.ctx);
         EXPECT_EQ(combo(screen, "dbcb_1")->currentText(), "Zweiter ");
@@ -178,7 +180,7 @@ TEST(StammMandantDialog, ClosingRestoresTheOrganisationAtTheRememberedPosition)
         test::click(&screen, "loeschen");
         EXPECT_EQ(combo(screen, "dbcb_1")->currentText(), "Dritter ");
     }
-    EXPECT_EQ(app.session.currentMdNr, third);
+    EXPECT_EQ(app.session.currentMdNr(), third);
 }
 
 TEST(StammUserDialog, AssistantInsertAndDeletingTheLastUser)
@@ -221,21 +223,22 @@ TEST(AuswahlUserDialog, ChoosingMakesTheUserCurrentAndNamesIt)
     EXPECT_EQ(list->itemText(0), "Anna");
     Q_EMIT list->activated(0);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(app.session.statusLine1, "KOMMUNALWAHL / Benutzer: Anna");
+    EXPECT_EQ(app.session.statusLine1(), "KOMMUNALWAHL / Benutzer: Anna");
 
     test::TestApp empty;
     empty.prompter.expectInform("Keine Datensätze zur Auswahl vorhanden!");
     ui::AuswahlUserDialog none(empty.ctx);
     none.reject();
-    EXPECT_EQ(empty.session.statusLine1, " / Benutzer: ");
+    EXPECT_EQ(empty.session.statusLine1(), " / Benutzer: ");
 }
 
 TEST(StammProgDialog, StreetFlagFullScreenAndDistrictKey)
 {
     test::TestApp app;
     app.inst.addParty("Bürgerpartei", "BP", "", 0, "J");
-    app.session.akt_land = "1";
-    app.session.vollbild = "J";
+    core::SessionWriter write(app.session);
+    write.set_akt_land("1");
+    write.set_vollbild("J");
     {
         ui::StammProgDialog screen(app.ctx);
         EXPECT_EQ(screen.windowTitle(), "Orvanto (P) - Programmeinstellungen");
@@ -256,16 +259,16 @@ TEST(StammProgDialog, StreetFlagFullScreenAndDistrictKey)
         test::click(&screen, "aendern");
         screen.findChild<QCheckBox*>("dbcb_2")->setChecked(false);
         test::click(&screen, "Abbrechen");
-        app.session.vollbild = "N";
+        write.set_vollbild("N");
         screen.done(QDialog::Rejected);
     }
-    EXPECT_EQ(app.session.vollbild, "J");
+    EXPECT_EQ(app.session.vollbild(), "J");
 }
 
 TEST(AuswahlAgsDialog, TargetsDecideLevelsAndTakeOver)
 {
     test::TestApp app;
-    app.session.akt_land = "1";
+    core::SessionWriter(app.session).set_akt_land("1");
     {
         ui::AuswahlAgsDialog settings(app.ctx, "stamm_prog");
         EXPECT_EQ(settings.windowTitle(), "Auswahl - Regionalschlüssel");
@@ -350,7 +353,7 @@ TEST(AuswahlGemeindeWaDialog, DoubleClickSwitchesTypeAndMainWindowShowsIt)
                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&w, &click);
 
-    EXPECT_EQ(app.session.currentWaNr.toString(), mayor);
+    EXPECT_EQ(app.session.currentWaNr().toString(), mayor);
     EXPECT_EQ(w.findChild<QLabel*>("StatusBar2Panel")->text(), "Ortsverein - Bürgermeisterwahl/Musterstadt");
     EXPECT_FALSE(w.menuBar()->findChild<QAction*>("Wahlkreise")->isVisible());
     EXPECT_EQ(app.inst.count(app.inst.electionDb("NDS\\KW\\0\\DAT"), "wahlart",

@@ -39,19 +39,19 @@ AreaService::Words AreaService::words(const QString& akt_land)
 
 std::optional<Row> AreaService::currentType() const
 {
-    if (m_session.currentWaNr.isNull())
+    if (m_session.currentWaNr().isNull())
         return std::nullopt;
     return m_dm.wahlart().first(
         QStringLiteral("WA_NR = ? and cast(WST_NR as text) = ? and cast(MD_NR as text) = ?"),
-        {m_session.currentWaNr, m_session.currentWahlNr, m_session.currentMdNr.toString()});
+        {m_session.currentWaNr(), m_session.currentWahlNr(), m_session.currentMdNr().toString()});
 }
 
 std::vector<Row> AreaService::areas() const
 {
-    if (m_session.currentWaNr.isNull())
+    if (m_session.currentWaNr().isNull())
         return {};
     return m_dm.wahlbereich().rows(QStringLiteral("cast(WA_NR as text) = ?"),
-                                   {m_session.currentWaNr.toString()}, QStringLiteral("auswahl"));
+                                   {m_session.currentWaNr().toString()}, QStringLiteral("auswahl"));
 }
 
 std::optional<Row> AreaService::area(const QVariant& key) const
@@ -68,9 +68,9 @@ AreaService::Status AreaService::status(const Row& area) const
 
 bool AreaService::numberTaken(const QString& number, const QVariant& exceptKey) const
 {
-    return m_dm.wahlbereich().count(
-               QStringLiteral("cast(WA_NR as text) = ? and WK_NR = ? and NR <> ?"),
-               {m_session.currentWaNr.toString(), number, exceptKey.isNull() ? QVariant(-1) : exceptKey}) > 0;
+    return m_dm.wahlbereich().count(QStringLiteral("cast(WA_NR as text) = ? and WK_NR = ? and NR <> ?"),
+                                    {m_session.currentWaNr().toString(), number,
+                                     exceptKey.isNull() ? QVariant(-1) : exceptKey}) > 0;
 }
 
 bool AreaService::acceptNewNumber(const QString& number)
@@ -89,7 +89,7 @@ bool AreaService::acceptNewNumber(const QString& number)
 QVariant AreaService::save(const QVariant& key, const Entry& entry)
 {
     const auto type = currentType();
-    const QString waNr = m_session.currentWaNr.toString();
+    const QString waNr = m_session.currentWaNr().toString();
     const QString gebiet = type ? text(*type, QStringLiteral("WAHLGEB_BEZ")) : QString();
     auto areas = m_dm.wahlbereich();
     const QString refersTo = QStringLiteral("cast(wk_nr as text) = ? and cast(wa_nr as text) = ?");
@@ -120,7 +120,7 @@ QVariant AreaService::save(const QVariant& key, const Entry& entry)
         Sql::exec(m_dm.datDb(), QStringLiteral("update bew set wk_bez = ? where ") + refersTo,
                   {entry.name, entry.number, waNr});
         values.insert(QStringLiteral("WK_NR"), entry.number);
-        values.insert(QStringLiteral("md_nr"), m_session.currentMdNr.toString());
+        values.insert(QStringLiteral("md_nr"), m_session.currentMdNr().toString());
         values.insert(QStringLiteral("auswahl"), entry.number + QStringLiteral(" - ") + entry.name);
     }
     values.insert(QStringLiteral("wahlgeb_bez"), gebiet);

@@ -4,6 +4,8 @@
 #include "core/data/ScratchDb.h"
 #include "core/elections/NominationCascade.h"
 #include "core/installation/Paths.h"
+#include "core/platform/Prompter.h"
+#include "core/session/ElectionSwitch.h"
 #include "core/session/Session.h"
 
 #include <QDir>
@@ -17,7 +19,10 @@ const QString kDatabaseFile = QStringLiteral("dat.s3db");
 
 } // namespace
 
-ElectionService::ElectionService(DataModule& dm, const Session& session) : m_dm(dm), m_session(session) {}
+ElectionService::ElectionService(DataModule& dm, Session& session, Prompter& prompter)
+    : m_dm(dm), m_session(session), m_prompter(prompter)
+{
+}
 
 std::vector<Row> ElectionService::elections() const
 {
@@ -32,13 +37,17 @@ QVariant ElectionService::save(const QVariant& id, const ElectionValues::DateCol
     const QString code = hasKind ? kinds[static_cast<std::size_t>(kindItem)].code : QString();
     // The folders follow the state marked current, which is what the program works in.
     const auto state = m_dm.bundesland().marked(QStringLiteral("kennz"));
-    const QStringList folders = ElectionValues::folders(
-        kindItem, state ? state->value(QStringLiteral("BL_NR")).toString() : QString());
+    if (!state) {
+        m_prompter.inform(noStateMessage());
+        return {};
+    }
+    const QStringList folders =
+        ElectionValues::folders(kindItem, state->value(QStringLiteral("BL_NR")).toString());
 
     Row values{{QStringLiteral("wahl_bez"), caption},
                {QStringLiteral("wa_bez"), caption},
                {QStringLiteral("wahl_auswahl"), caption + QStringLiteral(" - ") + date.wahldatum_dat},
-               {QStringLiteral("kz_land"), m_session.akt_land},
+               {QStringLiteral("kz_land"), m_session.akt_land()},
                {QStringLiteral("wa_nr"), code},
                {QStringLiteral("wahldatum"), date.wahldatum},
                {QStringLiteral("wahldatum_dat"), date.wahldatum_dat},
@@ -65,6 +74,11 @@ QVariant ElectionService::save(const QVariant& id, const ElectionValues::DateCol
                      {{QStringLiteral("wahljahr"), date.wahljahr},
                       {QStringLiteral("wahldatum"), date.wahldatum},
                       {QStringLiteral("wahldatum_dat"), date.wahldatum_dat}});
+
+    // The first election of an installation is the one everything entered next belongs to.
+    if (!wahlen.marked(QStringLiteral("wa_kennz")))
+        if (const QString error = ElectionSwitch(m_dm, m_session, m_prompter).commit(nr); !error.isEmpty())
+            m_prompter.inform(error);
     return key;
 }
 

@@ -3,8 +3,10 @@
 #include "core/data/DataModule.h"
 #include "core/elections/NominationCascade.h"
 #include "core/platform/Prompter.h"
+#include "core/session/CurrentSelection.h"
 #include "core/session/Scope.h"
 #include "core/session/Session.h"
+#include "core/session/SessionWriter.h"
 #include "core/session/StateRules.h"
 
 namespace orv::core {
@@ -46,7 +48,7 @@ QString ElectionTypeService::scopeWhere() const
 
 QVariantList ElectionTypeService::scopeBinds() const
 {
-    return {m_session.currentWahlNr, m_session.currentMdNr.toString()};
+    return {m_session.currentWahlNr(), m_session.currentMdNr().toString()};
 }
 
 std::vector<Row> ElectionTypeService::types() const
@@ -64,7 +66,7 @@ std::optional<Row> ElectionTypeService::type(const QVariant& waNr) const
 Row ElectionTypeService::electionDates() const
 {
     const auto election =
-        m_dm.wahlen().first(QStringLiteral("cast(NR as text) = ?"), {m_session.currentWahlNr});
+        m_dm.wahlen().first(QStringLiteral("cast(NR as text) = ?"), {m_session.currentWahlNr()});
     Row dates;
     for (const char* column : {"wahljahr", "wahldatum", "wahldatum_dat"})
         dates.insert(QLatin1String(column), election ? election->value(QLatin1String(column)) : QVariant());
@@ -73,24 +75,21 @@ Row ElectionTypeService::electionDates() const
 
 void ElectionTypeService::choose(const QVariant& waNr)
 {
+    SessionWriter write(m_session);
     const auto row = type(waNr);
-    m_session.currentWaNr = row ? row->value(kWaNr) : QVariant();
-    m_session.akt_wahlbereich = row ? text(*row, QStringLiteral("WAHLBEREICH")) : QString();
-    m_session.akt_wvs_art = row ? text(*row, QStringLiteral("wvs_art_kennz")) : QString();
-    // The area list of a type stands on its first area.
-    const auto firstArea = row ? m_dm.wahlbereich().first(QStringLiteral("cast(WA_NR as text) = ?"),
-                                                          {waNr.toString()}, QStringLiteral("auswahl"))
-                               : std::nullopt;
-    m_session.currentWkNr = firstArea ? text(*firstArea, QStringLiteral("WK_NR")) : QString();
+    write.setCurrentWaNr(row ? row->value(kWaNr) : QVariant());
+    write.set_akt_wahlbereich(row ? text(*row, QStringLiteral("WAHLBEREICH")) : QString());
+    write.set_akt_wvs_art(row ? text(*row, QStringLiteral("wvs_art_kennz")) : QString());
+    CurrentSelection::standOnFirstArea(m_dm, m_session);
     StateRules(m_dm, m_session, m_prompter).tabellen_verknuepfen();
 }
 
 ElectionTypeService::Status ElectionTypeService::status() const
 {
     Status s;
-    if (m_session.currentWaNr.isNull())
+    if (m_session.currentWaNr().isNull())
         return s;
-    const QString waNr = m_session.currentWaNr.toString();
+    const QString waNr = m_session.currentWaNr().toString();
     s.areas = m_dm.wahlbereich().count(QStringLiteral("cast(WA_NR as text) = ?"), {waNr});
     s.trustees = countIn(m_dm.vtp(), Scope::trustees(m_session));
     s.candidates = countIn(m_dm.bew(), Scope::candidates(m_session));
@@ -111,12 +110,21 @@ Row ElectionTypeService::keyColumns(const Row& stored)
 
 QVariant ElectionTypeService::save(const QVariant& waNr, const Input& input)
 {
+    if (m_session.currentWahlNr().isEmpty()) {
+        m_prompter.inform(noElectionMessage());
+        return {};
+    }
+    if (!CurrentSelection::organisation(m_dm, m_session)) {
+        m_prompter.inform(noOrganisationMessage());
+        return {};
+    }
+    SessionWriter write(m_session);
     Row values = input.fields;
     values.insert(QStringLiteral("wahlart_ausw"), text(input.fields, QStringLiteral("WAHLART_BEZ")) +
                                                       QStringLiteral(" - ") +
                                                       text(input.fields, QStringLiteral("WAHLGEB_BEZ")));
-    values.insert(QStringLiteral("MD_NR"), m_session.currentMdNr.toString());
-    values.insert(QStringLiteral("WST_NR"), m_session.currentWahlNr);
+    values.insert(QStringLiteral("MD_NR"), m_session.currentMdNr().toString());
+    values.insert(QStringLiteral("WST_NR"), m_session.currentWahlNr());
     values.insert(electionDates());
     const QString areas = input.direct ? QStringLiteral("N") : QStringLiteral("J");
     values.insert(QStringLiteral("WAHLBEREICH"), areas);
@@ -137,8 +145,8 @@ QVariant ElectionTypeService::save(const QVariant& waNr, const Input& input)
     const auto stored = wahlart.byKey(key);
     if (!stored)
         return key;
-    m_session.akt_wahlbereich = text(*stored, QStringLiteral("WAHLBEREICH"));
-    m_session.akt_wvs_art = text(*stored, QStringLiteral("wvs_art_kennz"));
+    write.set_akt_wahlbereich(text(*stored, QStringLiteral("WAHLBEREICH")));
+    write.set_akt_wvs_art(text(*stored, QStringLiteral("wvs_art_kennz")));
     wahlart.update(key, keyColumns(*stored));
     return key;
 }
@@ -178,7 +186,7 @@ bool ElectionTypeService::waNrKFree(const QVariant& waNr, const Row& keyParts, c
 {
     QString where = QStringLiteral("cast(WST_NR as text) = ? and cast(WA_NR as text) <> ? and "
                                    "coalesce(WA_NR_K, '') = coalesce(?, '')");
-    QVariantList binds{m_session.currentWahlNr, waNr.toString(), waNrK};
+    QVariantList binds{m_session.currentWahlNr(), waNr.toString(), waNrK};
     for (const QString& part : kKeyParts) {
         where += QStringLiteral(" and coalesce(%1, '') = coalesce(?, '')").arg(part);
         binds << text(keyParts, part);
@@ -207,15 +215,16 @@ QVariant ElectionTypeService::copyType(const QVariant& sourceWaNr)
          {"WST_NR", "wa_mit_wk", "WAHLART_BEZ", "AMT", "wahlart_ausw", "WAHLBEREICH", "wahljahr", "wahldatum",
           "wahldatum_dat", "stichwahldatum", "stichwahldatum_dat"})
         values.insert(QLatin1String(column), source->value(QLatin1String(column)));
-    values.insert(QStringLiteral("MD_NR"), m_session.currentMdNr.toString());
+    values.insert(QStringLiteral("MD_NR"), m_session.currentMdNr().toString());
     values.insert(QStringLiteral("WAHLGEB_BEZ"), QString());
     return m_dm.wahlart().insert(values);
 }
 
 void ElectionTypeService::close(const QVariant& openedWaNr, const QVariant& cursorWaNr)
 {
+    SessionWriter write(m_session);
     const auto all = types();
-    const auto org = m_dm.mandant().byKey(m_session.currentMdNr);
+    const auto org = m_dm.mandant().byKey(m_session.currentMdNr());
     QVariant current = type(openedWaNr) ? openedWaNr : cursorWaNr;
     if (all.size() == 1) {
         // A single type is the one the program works with; marking it saves choosing it.
@@ -223,17 +232,16 @@ void ElectionTypeService::close(const QVariant& openedWaNr, const QVariant& curs
         m_dm.wahlart().setMark(QStringLiteral("wa_kennz"), current, scopeWhere(), scopeBinds());
     }
     if (all.empty()) {
-        m_session.statusLine2 =
-            statusLine2WithoutType(org ? text(*org, QStringLiteral("AUSWAHL")) : QString());
+        write.setStatusLine2(statusLine2WithoutType(org ? text(*org, QStringLiteral("AUSWAHL")) : QString()));
         current = QVariant();
     }
     choose(current);
     if (const auto shown = type(current))
-        m_session.statusLine2 = statusLine2WithType(
-            org ? text(*org, QStringLiteral("BEH_BEZ_01")) : QString(),
-            text(*shown, QStringLiteral("WAHLART_BEZ")), text(*shown, QStringLiteral("WAHLGEB_BEZ")));
+        write.setStatusLine2(statusLine2WithType(org ? text(*org, QStringLiteral("BEH_BEZ_01")) : QString(),
+                                                 text(*shown, QStringLiteral("WAHLART_BEZ")),
+                                                 text(*shown, QStringLiteral("WAHLGEB_BEZ"))));
     StateRules(m_dm, m_session, m_prompter).menues_setzen();
-    m_session.notifyChanged();
+    SessionWriter(m_session).publish();
 }
 
 } // namespace orv::core

@@ -44,13 +44,22 @@ public:
     Row electionDates() const;
 
     // Makes the type the one the program works on while the screen is open: area kind, scope,
-    // its first area and the table links.
+    // its first active area by rank and the table links.
     void choose(const QVariant& waNr);
     Status status() const;
 
     // Inserts (waNr null) or updates a type; returns WA_NR. The area kind and scope of the program
-    // follow the saved type.
+    // follow the saved type. A type belongs to the current election and organisation; without
+    // them nothing is saved (null result) and the user is told why.
     QVariant save(const QVariant& waNr, const Input& input);
+    static QString noElectionMessage()
+    {
+        return QStringLiteral("Speicherung nicht möglich - es ist keine Stammwahl ausgewählt!");
+    }
+    static QString noOrganisationMessage()
+    {
+        return QStringLiteral("Speicherung nicht möglich - es ist keine Parteiorganisation ausgewählt!");
+    }
     // Asks whether to create the first area when a type held in areas has none yet; true for Yes.
     bool askForFirstArea(const QVariant& waNr);
     // Asks twice and deletes the type with its areas, nominations and assembly rows; true when

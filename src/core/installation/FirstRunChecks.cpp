@@ -3,6 +3,7 @@
 #include "core/data/DataModule.h"
 #include "core/session/Scope.h"
 #include "core/session/Session.h"
+#include "core/session/SessionWriter.h"
 #include "core/session/StateRules.h"
 
 namespace orv::core {
@@ -39,39 +40,40 @@ QString FirstRunChecks::typesImpossibleMessage()
 
 void FirstRunChecks::close()
 {
+    SessionWriter write(m_session);
     auto mandant = m_dm.mandant();
     auto wahlart = m_dm.wahlart();
     // The current rows: the ones the lists stand on, else their first rows.
     std::optional<Row> org =
-        m_session.currentMdNr.isNull() ? std::nullopt : mandant.byKey(m_session.currentMdNr);
+        m_session.currentMdNr().isNull() ? std::nullopt : mandant.byKey(m_session.currentMdNr());
     if (!org)
         org = mandant.first();
     const SqlScope types = Scope::types(m_session);
     std::optional<Row> type;
-    if (!m_session.currentWaNr.isNull())
+    if (!m_session.currentWaNr().isNull())
         type = wahlart.first(types.where.isEmpty() ? QStringLiteral("WA_NR = ?")
                                                    : QStringLiteral("(%1) and WA_NR = ?").arg(types.where),
-                             QVariantList(types.binds) << m_session.currentWaNr);
+                             QVariantList(types.binds) << m_session.currentWaNr());
     if (!type)
         type = wahlart.first(types.where, types.binds);
 
-    m_session.statusLine2 =
+    write.setStatusLine2(
         statusLine2WithType(org ? org->value(QStringLiteral("BEH_BEZ_01")).toString() : QString(),
                             type ? type->value(QStringLiteral("WAHLART_BEZ")).toString() : QString(),
-                            type ? type->value(QStringLiteral("WAHLGEB_BEZ")).toString() : QString());
+                            type ? type->value(QStringLiteral("WAHLGEB_BEZ")).toString() : QString()));
     if (org) {
         mandant.setMark(QStringLiteral("md_kennz"), org->value(QStringLiteral("MD_NR")));
-        m_session.currentMdNr = org->value(QStringLiteral("MD_NR"));
+        write.setCurrentMdNr(org->value(QStringLiteral("MD_NR")));
     }
     if (type) {
         // Only the types the list shows lose their mark.
         wahlart.setMark(QStringLiteral("wa_kennz"), type->value(QStringLiteral("WA_NR")), types.where,
                         types.binds);
-        m_session.currentWaNr = type->value(QStringLiteral("WA_NR"));
+        write.setCurrentWaNr(type->value(QStringLiteral("WA_NR")));
     }
-    m_session.akt_wahlbereich = type ? type->value(QStringLiteral("WAHLBEREICH")).toString() : QString();
+    write.set_akt_wahlbereich(type ? type->value(QStringLiteral("WAHLBEREICH")).toString() : QString());
     StateRules(m_dm, m_session, m_prompter).menues_setzen();
-    m_session.notifyChanged();
+    SessionWriter(m_session).publish();
 }
 
 } // namespace orv::core

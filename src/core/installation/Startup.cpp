@@ -7,14 +7,24 @@
 #include "core/platform/Clock.h"
 #include "core/platform/Environment.h"
 #include "core/platform/Prompter.h"
+#include "core/session/CurrentSelection.h"
 #include "core/session/Session.h"
+#include "core/session/SessionWriter.h"
 #include "core/session/StateRules.h"
+#include "core/session/StateSwitch.h"
 #include "core/updates/UpdateReminder.h"
 
 namespace orv::core {
 
 namespace {
-const QString kWkRang = QStringLiteral("WK_RANG");
+// Outside the area screen the areas are listed by rank.
+void sortAreasByRank(Session& session)
+{
+    Links links = session.links();
+    links.wahlbereich.sort = QStringLiteral("WK_RANG");
+    SessionWriter(session).setLinks(links);
+}
+
 } // namespace
 
 Startup::Startup(DataModule& dm, Session& session, Prompter& prompter, FirstRunAssistant& assistant,
@@ -36,31 +46,37 @@ QString Startup::run()
 
 QString Startup::runSteps()
 {
-    m_session.pfad_temp = m_env.value(QStringLiteral("TEMP"));
-    if (m_session.pfad_temp.isEmpty())
-        m_session.pfad_temp = m_env.value(QStringLiteral("TMPDIR"));
-    m_session.pfad_programm = m_dm.home();
+    SessionWriter write(m_session);
+    write.set_pfad_temp(m_env.value(QStringLiteral("TEMP")));
+    if (m_session.pfad_temp().isEmpty())
+        write.set_pfad_temp(m_env.value(QStringLiteral("TMPDIR")));
+    write.set_pfad_programm(m_dm.home());
     if (QString error = m_dm.openAll(); !error.isEmpty())
         return error;
 
+    // The state is asked for until it is answered: without it new elections get no folders.
+    if (StateSwitch states(m_dm, m_session); states.chosen().isEmpty())
+        if (const QString chosen = m_assistant.chooseState(StateSwitch::names()); !chosen.isEmpty())
+            states.choose(chosen);
+
     const auto stamm = m_dm.stamm().first();
-    m_session.vollbild = stamm ? stamm->value(QStringLiteral("bild")).toString() : QString();
+    write.set_vollbild(stamm ? stamm->value(QStringLiteral("bild")).toString() : QString());
 
     // The current rows: a marked row, else the first row, as a table cursor would stand.
     if (const auto firstUser = m_dm.user().first())
-        m_session.currentUserId = firstUser->value(QStringLiteral("rowid"));
+        write.setCurrentUserId(firstUser->value(QStringLiteral("rowid")));
     if (const auto firstOrg = m_dm.mandant().first())
-        m_session.currentMdNr = firstOrg->value(QStringLiteral("MD_NR"));
+        write.setCurrentMdNr(firstOrg->value(QStringLiteral("MD_NR")));
     if (const auto firstElection = m_dm.wahlen().first()) {
-        m_session.currentWahlId = firstElection->value(QStringLiteral("ID"));
-        m_session.currentWahlNr = firstElection->value(QStringLiteral("NR")).toString();
+        write.setCurrentWahlId(firstElection->value(QStringLiteral("ID")));
+        write.setCurrentWahlNr(firstElection->value(QStringLiteral("NR")).toString());
     }
 
     if (const auto state = m_dm.bundesland().marked(QStringLiteral("kennz"))) {
-        m_session.currentBlNr = state->value(QStringLiteral("BL_NR")).toString();
-        m_session.akt_land = m_session.currentBlNr;
+        write.setCurrentBlNr(state->value(QStringLiteral("BL_NR")).toString());
+        write.set_akt_land(m_session.currentBlNr());
         if (const auto org = m_dm.mandant().marked(QStringLiteral("md_kennz")))
-            m_session.currentMdNr = org->value(QStringLiteral("MD_NR"));
+            write.setCurrentMdNr(org->value(QStringLiteral("MD_NR")));
         restoreElection();
     }
 
@@ -77,6 +93,7 @@ QString Startup::runSteps()
     if (m_dm.mandant().count() == 0)
         return {};
     restoreElectionType();
+    CurrentSelection::standOnFirstArea(m_dm, m_session);
     return {};
 }
 
@@ -89,56 +106,65 @@ void Startup::restoreElection()
         m_prompter.inform(QStringLiteral("Stammwahl nicht gefunden"));
         return;
     }
+    // Going on with the default database under this election's name would show and change
+    // another election's types and nominations; so no election is current until one is chosen.
+    auto leaveNoElectionCurrent = [&](const QString& why) {
+        m_prompter.inform(why + QStringLiteral("\n\n") + noElectionOpenMessage());
+        rules.clearElection();
+        SessionWriter write(m_session);
+        write.setCurrentWahlId(QVariant());
+        write.setCurrentWahlNr(QString());
+        write.setMenu(MenuRule::withoutElection());
+    };
     try {
         rules.applyElection(*election);
     } catch (const DbException& e) {
-        // A folder value that leads out of the installation: say so and go on with the default
-        // election database, as when no election is marked; nothing outside is touched.
+        // A folder value that leads out of the installation: nothing outside is touched.
         if (e.refusalMessage().isEmpty())
             throw;
-        rules.clearElection();
-        m_prompter.inform(e.refusalMessage());
+        leaveNoElectionCurrent(e.refusalMessage());
         return;
     }
-    if (QString error = m_dm.switchElectionDatabase(m_session.pfad_daten); !error.isEmpty()) {
-        // The election's database is missing: say which file, and go on with the default one.
-        m_prompter.inform(error);
+    if (QString error = m_dm.switchElectionDatabase(m_session.pfad_daten()); !error.isEmpty()) {
+        leaveNoElectionCurrent(error);
+        return;
     }
     rules.menues_setzen();
     rules.tabellen_verknuepfen();
     DatabaseCheck(m_dm, rules).run();
-    m_session.links.wahlbereich.sort = kWkRang;
+    sortAreasByRank(m_session);
 }
 
 void Startup::restoreElectionType()
 {
+    SessionWriter write(m_session);
     StateRules rules(m_dm, m_session, m_prompter);
-    const auto org = m_dm.mandant().byKey(m_session.currentMdNr);
+    const auto org = m_dm.mandant().byKey(m_session.currentMdNr());
     const QString organisation = org ? org->value(QStringLiteral("AUSWAHL")).toString() : QString();
-    m_session.wahlartMdFilter = m_session.currentMdNr;
-    if (m_session.akt_wahl_nr == QLatin1String("1") || m_session.akt_wahl_nr == QLatin1String("2") ||
-        m_session.akt_wahl_nr == QLatin1String("3"))
-        m_session.statusLine2 = organisation;
+    write.setWahlartMdFilter(m_session.currentMdNr());
+    if (m_session.akt_wahl_nr() == QLatin1String("1") || m_session.akt_wahl_nr() == QLatin1String("2") ||
+        m_session.akt_wahl_nr() == QLatin1String("3"))
+        write.setStatusLine2(organisation);
 
     QString where = QStringLiteral("WST_NR = ? and cast(MD_NR as text) = ?");
-    const QVariantList binds{m_session.currentWahlNr, m_session.currentMdNr.toString()};
+    const QVariantList binds{m_session.currentWahlNr(), m_session.currentMdNr().toString()};
     const auto type = m_dm.wahlart().marked(QStringLiteral("wa_kennz"), where, binds);
     if (!type) {
         // The list stands on its first type, as a table cursor would.
         if (const auto first = m_dm.wahlart().first(where, binds))
-            m_session.currentWaNr = first->value(QStringLiteral("WA_NR"));
-        m_session.statusLine2 = statusLine2WithoutType(organisation);
+            write.setCurrentWaNr(first->value(QStringLiteral("WA_NR")));
+        write.setStatusLine2(statusLine2WithoutType(organisation));
         return;
     }
-    m_session.currentWaNr = type->value(QStringLiteral("WA_NR"));
-    m_session.statusLine2 =
-        statusLine2WithType(organisation, type->value(QStringLiteral("WAHLART_BEZ")).toString(),
-                            type->value(QStringLiteral("WAHLGEB_BEZ")).toString());
-    m_session.akt_wahlbereich = type->value(QStringLiteral("WAHLBEREICH")).toString();
-    m_session.akt_wvs_art = type->value(QStringLiteral("wvs_art_kennz")).toString();
+    write.setCurrentWaNr(type->value(QStringLiteral("WA_NR")));
+    write.setStatusLine2(statusLine2WithType(organisation,
+                                             type->value(QStringLiteral("WAHLART_BEZ")).toString(),
+                                             type->value(QStringLiteral("WAHLGEB_BEZ")).toString()));
+    write.set_akt_wahlbereich(type->value(QStringLiteral("WAHLBEREICH")).toString());
+    write.set_akt_wvs_art(type->value(QStringLiteral("wvs_art_kennz")).toString());
     rules.menues_setzen();
     rules.tabellen_verknuepfen();
-    m_session.links.wahlbereich.sort = kWkRang;
+    sortAreasByRank(m_session);
 }
 
 void Startup::remindOfUpdates(DataModule& dm, Session& session, Prompter& prompter, const Clock& clock,
@@ -148,8 +174,8 @@ void Startup::remindOfUpdates(DataModule& dm, Session& session, Prompter& prompt
     if (!stamm)
         return;
     QString last;
-    if (!session.currentWahlId.isNull())
-        if (const auto election = dm.wahlen().byKey(session.currentWahlId))
+    if (!session.currentWahlId().isNull())
+        if (const auto election = dm.wahlen().byKey(session.currentWahlId()))
             last = election->value(QStringLiteral("update_last")).toString();
     const int days = stamm->value(QStringLiteral("update_days")).toInt();
     const auto decision = UpdateReminder::decide(stamm->value(QStringLiteral("update_check")).toString(),

@@ -26,6 +26,12 @@ public:
     // ends then.
     QString run();
 
+    static QString noElectionOpenMessage()
+    {
+        return QStringLiteral("Es ist keine Stammwahl geöffnet. Wählen Sie bitte über \"STAMMWAHL WECHSELN\" "
+                              "eine Stammwahl, deren Datenbank vorhanden ist.");
+    }
+
     // When the main window is shown: asks whether to open the update screen when the last check
     // is too long ago or never happened.
     static void remindOfUpdates(DataModule& dm, Session& session, Prompter& prompter, const Clock& clock,

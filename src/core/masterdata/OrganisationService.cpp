@@ -1,6 +1,7 @@
 #include "core/masterdata/OrganisationService.h"
 
 #include "core/data/DataModule.h"
+#include "core/session/CurrentSelection.h"
 #include "core/session/Session.h"
 
 #include <QCollator>
@@ -12,7 +13,7 @@ namespace {
 const QString kMdNr = QStringLiteral("MD_NR");
 } // namespace
 
-OrganisationService::OrganisationService(const DataModule& dm, const Session& session)
+OrganisationService::OrganisationService(const DataModule& dm, Session& session)
     : m_dm(dm), m_session(session)
 {
 }
@@ -67,6 +68,8 @@ QVariant OrganisationService::save(const QVariant& md_nr, Row values) const
     values.remove(kMdNr);
     mandant.update(key, values);
     transaction.commit();
+    if (!CurrentSelection::organisation(m_dm, m_session))
+        CurrentSelection::standOnOrganisation(m_session, key);
     return key;
 }
 
@@ -77,7 +80,7 @@ void OrganisationService::remove(const QVariant& md_nr) const
         Transaction transaction(m_dm.datDb());
         const QSqlDatabase db = m_dm.datDb();
         const auto types = m_dm.wahlart().rows(QStringLiteral("WST_NR = ? and cast(MD_NR as text) = ?"),
-                                               {m_session.currentWahlNr, org});
+                                               {m_session.currentWahlNr(), org});
         for (const Row& type : types) {
             const QString waNr = type.value(QStringLiteral("WA_NR")).toString();
             Sql::exec(db,

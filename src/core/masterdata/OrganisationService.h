@@ -21,7 +21,7 @@ public:
         QString auswahl;
     };
 
-    OrganisationService(const DataModule& dm, const Session& session);
+    OrganisationService(const DataModule& dm, Session& session);
 
     // The list, sorted by its text as German readers expect.
     std::vector<Choice> choices() const;
@@ -31,7 +31,8 @@ public:
 
     // md_nr_txt, AUSWAHL and AGS_REGIONAL from the row's own values.
     static void derive(Row& values);
-    // Saves a new row (null key) or changes one; returns its key.
+    // Saves a new row (null key) or changes one; returns its key. While the program stands on no
+    // organisation, a new one becomes the current one, so what is entered next belongs to it.
     QVariant save(const QVariant& md_nr, Row values) const;
 
     // Deletes the organisation. First, for each of its election types of the current election:
@@ -41,7 +42,7 @@ public:
 
 private:
     const DataModule& m_dm;
-    const Session& m_session;
+    Session& m_session;
 };
 
 } // namespace orv::core

@@ -3,6 +3,7 @@
 #include "core/data/DataModule.h"
 #include "core/masterdata/MasterRecord.h"
 #include "core/session/Session.h"
+#include "core/session/SessionWriter.h"
 
 namespace orv::core {
 
@@ -31,8 +32,9 @@ void ProgramSettings::save(const Row& values) const
 
 void ProgramSettings::applyVollbild() const
 {
-    m_session.vollbild = MasterRecord::load(m_dm).value(QStringLiteral("bild")).toString();
-    m_session.notifyChanged();
+    SessionWriter write(m_session);
+    write.set_vollbild(MasterRecord::load(m_dm).value(QStringLiteral("bild")).toString());
+    write.publish();
 }
 
 } // namespace orv::core

@@ -2,6 +2,7 @@
 
 #include "core/data/DataModule.h"
 #include "core/session/Session.h"
+#include "core/session/SessionWriter.h"
 #include "core/session/StateRules.h"
 
 #include <algorithm>
@@ -34,19 +35,20 @@ int UserService::currentPosition() const
 {
     const auto list = choices();
     for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].id == m_session.currentUserId)
+        if (list[i].id == m_session.currentUserId())
             return int(i);
     return list.empty() ? -1 : 0;
 }
 
 void UserService::restorePosition(int position)
 {
+    SessionWriter write(m_session);
     const auto list = choices();
     if (list.empty()) {
-        m_session.currentUserId = QVariant();
+        write.setCurrentUserId(QVariant());
         return;
     }
-    m_session.currentUserId = list[size_t(std::clamp(position, 0, int(list.size()) - 1))].id;
+    write.setCurrentUserId(list[size_t(std::clamp(position, 0, int(list.size()) - 1))].id);
 }
 
 QVariant UserService::save(const QVariant& id, const Row& values) const
@@ -69,17 +71,18 @@ void UserService::remove(const QVariant& id) const
 
 void UserService::choose(const QVariant& id)
 {
-    m_session.currentUserId = id;
+    SessionWriter(m_session).setCurrentUserId(id);
 }
 
 void UserService::refreshStatusLineAfterChoice(Prompter& prompter)
 {
+    SessionWriter write(m_session);
     QString wa_bez;
-    if (!m_session.currentWahlId.isNull())
-        if (const auto election = m_dm.wahlen().byKey(m_session.currentWahlId))
+    if (!m_session.currentWahlId().isNull())
+        if (const auto election = m_dm.wahlen().byKey(m_session.currentWahlId()))
             wa_bez = election->value(QStringLiteral("wa_bez")).toString();
-    m_session.statusLine1 = statusLine1(wa_bez, StateRules(m_dm, m_session, prompter).currentUserName());
-    m_session.notifyChanged();
+    write.setStatusLine1(statusLine1(wa_bez, StateRules(m_dm, m_session, prompter).currentUserName()));
+    write.publish();
 }
 
 } // namespace orv::core

@@ -18,5 +18,13 @@ std::optional<Row> electionType(const DataModule& dm, const Session& session);
 // (mandant.auswahl + " - " + wahlart_bez + "/" + wahlgeb_bez).
 QString screenStatusLine(const DataModule& dm, const Session& session);
 
+// A record screen's list decides which row the program stands on: the organisation screen on
+// closing, the area screen while its list moves.
+void standOnOrganisation(Session& session, const QVariant& md_nr);
+void standOnArea(Session& session, const QString& wk_nr);
+// After a switch of election or type the program stands on the first active area of the current
+// type by rank, so the area-linked candidates, trustees and assemblies show that area's rows.
+void standOnFirstArea(const DataModule& dm, Session& session);
+
 } // namespace CurrentSelection
 } // namespace orv::core

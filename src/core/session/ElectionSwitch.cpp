@@ -2,7 +2,9 @@
 
 #include "core/data/DataModule.h"
 #include "core/installation/Paths.h"
+#include "core/session/CurrentSelection.h"
 #include "core/session/Session.h"
+#include "core/session/SessionWriter.h"
 #include "core/session/StateRules.h"
 
 namespace orv::core {
@@ -29,6 +31,7 @@ QString ElectionSwitch::preselected() const
 
 QString ElectionSwitch::commit(const QString& nr)
 {
+    SessionWriter write(m_session);
     auto wahlen = m_dm.wahlen();
     const auto chosen = wahlen.first(QStringLiteral("NR = ?"), {nr});
     if (!chosen)
@@ -39,45 +42,48 @@ QString ElectionSwitch::commit(const QString& nr)
     if (QString error = m_dm.switchElectionDatabase(dataFolder); !error.isEmpty())
         return error;
 
+    // Coming from no current election, the menu starts again from its design.
+    if (m_session.currentWahlId().isNull())
+        SessionWriter(m_session).setMenu(MenuRule::asDesigned());
     StateRules rules(m_dm, m_session, m_prompter);
-    m_session.statusLine1 =
-        statusLine1(chosen->value(QStringLiteral("wahl_auswahl")).toString(), rules.currentUserName());
+    write.setStatusLine1(
+        statusLine1(chosen->value(QStringLiteral("wahl_auswahl")).toString(), rules.currentUserName()));
     wahlen.setMark(QStringLiteral("wa_kennz"), chosen->value(QStringLiteral("ID")));
 
     // The text-block folder follows the election, like every other folder of it.
     rules.applyElection(*chosen);
 
-    const auto org = m_dm.mandant().byKey(m_session.currentMdNr);
-    if (m_session.akt_wahl_nr == QLatin1String("1") || m_session.akt_wahl_nr == QLatin1String("2") ||
-        m_session.akt_wahl_nr == QLatin1String("3"))
-        m_session.statusLine2 = org ? org->value(QStringLiteral("AUSWAHL")).toString() : QString();
+    const auto org = m_dm.mandant().byKey(m_session.currentMdNr());
+    if (m_session.akt_wahl_nr() == QLatin1String("1") || m_session.akt_wahl_nr() == QLatin1String("2") ||
+        m_session.akt_wahl_nr() == QLatin1String("3"))
+        write.setStatusLine2(org ? org->value(QStringLiteral("AUSWAHL")).toString() : QString());
 
     // The new election's active type decides the kind of areas and nominations from now on.
     QString where = QStringLiteral("WST_NR = ?");
-    QVariantList binds{m_session.currentWahlNr};
-    if (!m_session.wahlartMdFilter.isNull()) {
+    QVariantList binds{m_session.currentWahlNr()};
+    if (!m_session.wahlartMdFilter().isNull()) {
         where += QStringLiteral(" and cast(MD_NR as text) = ?");
-        binds << m_session.wahlartMdFilter.toString();
+        binds << m_session.wahlartMdFilter().toString();
     }
     const auto type = m_dm.wahlart().marked(QStringLiteral("wa_kennz"), where, binds);
-    m_session.currentWaNr = type ? type->value(QStringLiteral("WA_NR")) : QVariant();
-    m_session.currentWkNr = QString();
-    m_session.akt_wahlbereich = type ? type->value(QStringLiteral("WAHLBEREICH")).toString() : QString();
-    m_session.akt_wvs_art = type ? type->value(QStringLiteral("wvs_art_kennz")).toString() : QString();
-    if (m_session.akt_wahl_nr == QLatin1String("4") || m_session.akt_wahl_nr == QLatin1String("5")) {
+    write.setCurrentWaNr(type ? type->value(QStringLiteral("WA_NR")) : QVariant());
+    CurrentSelection::standOnFirstArea(m_dm, m_session);
+    write.set_akt_wahlbereich(type ? type->value(QStringLiteral("WAHLBEREICH")).toString() : QString());
+    write.set_akt_wvs_art(type ? type->value(QStringLiteral("wvs_art_kennz")).toString() : QString());
+    if (m_session.akt_wahl_nr() == QLatin1String("4") || m_session.akt_wahl_nr() == QLatin1String("5")) {
         if (type) {
-            m_session.statusLine2 =
+            write.setStatusLine2(
                 statusLine2WithType(org ? org->value(QStringLiteral("BEH_BEZ_01")).toString() : QString(),
                                     type->value(QStringLiteral("WAHLART_BEZ")).toString(),
-                                    type->value(QStringLiteral("WAHLGEB_BEZ")).toString());
+                                    type->value(QStringLiteral("WAHLGEB_BEZ")).toString()));
         } else {
-            m_session.statusLine2 =
-                statusLine2WithoutType(org ? org->value(QStringLiteral("AUSWAHL")).toString() : QString());
+            write.setStatusLine2(
+                statusLine2WithoutType(org ? org->value(QStringLiteral("AUSWAHL")).toString() : QString()));
         }
     }
     rules.menues_setzen();
     rules.tabellen_verknuepfen();
-    m_session.notifyChanged();
+    SessionWriter(m_session).publish();
     return {};
 }
 

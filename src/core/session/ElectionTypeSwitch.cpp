@@ -2,7 +2,9 @@
 
 #include "core/data/DataModule.h"
 #include "core/platform/Prompter.h"
+#include "core/session/CurrentSelection.h"
 #include "core/session/Session.h"
+#include "core/session/SessionWriter.h"
 #include "core/session/StateRules.h"
 
 #include <QCollator>
@@ -31,7 +33,7 @@ QString filterCondition(ElectionTypeSwitch::Filter filter)
 } // namespace
 
 ElectionTypeSwitch::ElectionTypeSwitch(DataModule& dm, Session& session, Prompter& prompter)
-    : m_dm(dm), m_session(session), m_prompter(prompter), m_wahlbereichBefore(session.akt_wahlbereich)
+    : m_dm(dm), m_session(session), m_prompter(prompter), m_wahlbereichBefore(session.akt_wahlbereich())
 {
 }
 
@@ -42,8 +44,8 @@ bool ElectionTypeSwitch::mayOpen()
         return false;
     }
     const QVariant org = preselectedOrganisation();
-    m_session.wahlartMdFilter = org;
-    if (m_dm.wahlart().count(kTypesOfOrganisation, {m_session.currentWahlNr, org.toString()}) == 0) {
+    SessionWriter(m_session).setWahlartMdFilter(org);
+    if (m_dm.wahlart().count(kTypesOfOrganisation, {m_session.currentWahlNr(), org.toString()}) == 0) {
         m_prompter.inform(noTypeMessage());
         return false;
     }
@@ -67,8 +69,8 @@ QVariant ElectionTypeSwitch::preselectedOrganisation() const
 {
     if (const auto marked = m_dm.mandant().marked(QStringLiteral("md_kennz")))
         return marked->value(kMdNr);
-    if (!m_session.currentMdNr.isNull() && m_dm.mandant().byKey(m_session.currentMdNr))
-        return m_session.currentMdNr;
+    if (!m_session.currentMdNr().isNull() && m_dm.mandant().byKey(m_session.currentMdNr()))
+        return m_session.currentMdNr();
     const auto first = m_dm.mandant().first({}, {}, kMdNr);
     return first ? first->value(kMdNr) : QVariant();
 }
@@ -76,7 +78,7 @@ QVariant ElectionTypeSwitch::preselectedOrganisation() const
 std::vector<ElectionTypeSwitch::Type> ElectionTypeSwitch::types(const QVariant& md_nr, Filter filter) const
 {
     QString where = kTypesOfOrganisation;
-    QVariantList binds{m_session.currentWahlNr, md_nr.toString()};
+    QVariantList binds{m_session.currentWahlNr(), md_nr.toString()};
     if (const QString wahlbereich = filterCondition(filter); !wahlbereich.isEmpty()) {
         where += QStringLiteral(" and WAHLBEREICH = ?");
         binds << wahlbereich;
@@ -107,19 +109,21 @@ QVariant ElectionTypeSwitch::preselectedType(const std::vector<Type>& types)
 
 void ElectionTypeSwitch::preview(const Organisation& org, const Type& type)
 {
-    m_session.statusLine2 = statusLine2WithType(org.auswahl, type.wahlart_bez, type.wahlgeb_bez);
-    m_session.akt_wahlbereich = type.wahlbereich;
-    m_session.notifyChanged();
+    SessionWriter write(m_session);
+    write.setStatusLine2(statusLine2WithType(org.auswahl, type.wahlart_bez, type.wahlgeb_bez));
+    write.set_akt_wahlbereich(type.wahlbereich);
+    SessionWriter(m_session).publish();
 }
 
 void ElectionTypeSwitch::commit(const Organisation& org, const std::optional<Type>& type, Filter filter)
 {
-    m_session.statusLine2 = statusLine2WithType(org.beh_bez_01, type ? type->wahlart_bez : QString(),
-                                                type ? type->wahlgeb_bez : QString());
+    SessionWriter write(m_session);
+    write.setStatusLine2(statusLine2WithType(org.beh_bez_01, type ? type->wahlart_bez : QString(),
+                                             type ? type->wahlgeb_bez : QString()));
     m_dm.mandant().setMark(QStringLiteral("md_kennz"), org.md_nr);
     if (type) {
         QString scope = kTypesOfOrganisation;
-        QVariantList binds{m_session.currentWahlNr, org.md_nr.toString()};
+        QVariantList binds{m_session.currentWahlNr(), org.md_nr.toString()};
         if (const QString wahlbereich = filterCondition(filter); !wahlbereich.isEmpty()) {
             scope += QStringLiteral(" and WAHLBEREICH = ?");
             binds << wahlbereich;
@@ -127,29 +131,30 @@ void ElectionTypeSwitch::commit(const Organisation& org, const std::optional<Typ
         m_dm.wahlart().setMark(QStringLiteral("wa_kennz"), type->wa_nr, scope, binds);
     }
 
-    m_session.currentMdNr = org.md_nr;
-    m_session.wahlartMdFilter = org.md_nr;
-    m_session.currentWaNr = type ? type->wa_nr : QVariant();
-    m_session.currentWkNr = QString();
-    m_session.akt_wahlbereich = type ? type->wahlbereich : QString();
-    m_session.akt_wvs_art = type ? type->wvs_art_kennz : QString();
-    if (!m_session.currentWahlId.isNull())
-        if (const auto election = m_dm.wahlen().byKey(m_session.currentWahlId))
-            m_session.akt_wahl_nr = election->value(QStringLiteral("wa_nr")).toString();
+    write.setCurrentMdNr(org.md_nr);
+    write.setWahlartMdFilter(org.md_nr);
+    write.setCurrentWaNr(type ? type->wa_nr : QVariant());
+    CurrentSelection::standOnFirstArea(m_dm, m_session);
+    write.set_akt_wahlbereich(type ? type->wahlbereich : QString());
+    write.set_akt_wvs_art(type ? type->wvs_art_kennz : QString());
+    if (!m_session.currentWahlId().isNull())
+        if (const auto election = m_dm.wahlen().byKey(m_session.currentWahlId()))
+            write.set_akt_wahl_nr(election->value(QStringLiteral("wa_nr")).toString());
 
     StateRules rules(m_dm, m_session, m_prompter);
     rules.menues_setzen();
     rules.tabellen_verknuepfen();
-    m_session.notifyChanged();
+    SessionWriter(m_session).publish();
 }
 
 void ElectionTypeSwitch::cancel(const Organisation& org, const std::optional<Type>& listed)
 {
-    m_session.statusLine2 =
-        listed ? statusLine2WithType(org.beh_bez_01, listed->wahlart_bez, listed->wahlgeb_bez)
-               : statusLine2WithoutType(org.auswahl);
-    m_session.akt_wahlbereich = m_wahlbereichBefore;
-    m_session.notifyChanged();
+    SessionWriter write(m_session);
+    write.setStatusLine2(listed
+                             ? statusLine2WithType(org.beh_bez_01, listed->wahlart_bez, listed->wahlgeb_bez)
+                             : statusLine2WithoutType(org.auswahl));
+    write.set_akt_wahlbereich(m_wahlbereichBefore);
+    SessionWriter(m_session).publish();
 }
 
 } // namespace orv::core

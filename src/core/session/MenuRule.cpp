@@ -27,6 +27,14 @@ constexpr RuleRow kRows[] = {
 
 } // namespace
 
+MenuVisibility withoutElection()
+{
+    MenuVisibility hidden;
+    for (const QString& item : items())
+        hidden.insert(item, false);
+    return hidden;
+}
+
 const QStringList& items()
 {
     static const QStringList names{QStringLiteral("Wahlkreise"),

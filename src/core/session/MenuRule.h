@@ -16,6 +16,8 @@ namespace MenuRule {
 const QStringList& items();
 // Visibility as the main window is designed, before the rule has ever run.
 MenuVisibility asDesigned();
+// While no election is current every item that works on an election's data is hidden.
+MenuVisibility withoutElection();
 // The menu rule (menues_setzen): every row whose condition holds is applied in order; an item a
 // row leaves unchanged keeps what `current` says.
 MenuVisibility apply(const MenuVisibility& current, const QString& akt_land, const QString& akt_wahl_nr,

@@ -21,7 +21,7 @@ SqlScope linked(const Session& s, const TableLink& link)
     if (link.master == M::None || link.fields.isEmpty())
         return scope;
     // A detail of a master without a current row shows nothing.
-    if (s.currentWaNr.isNull()) {
+    if (s.currentWaNr().isNull()) {
         scope.where = kNothing;
         return scope;
     }
@@ -30,11 +30,11 @@ SqlScope linked(const Session& s, const TableLink& link)
         // Keys are compared as text, as they are stored.
         parts << QStringLiteral("cast(%1 as text) = ?").arg(field);
         if (field.compare(QStringLiteral("WK_NR"), Qt::CaseInsensitive) == 0)
-            scope.binds << s.currentWkNr;
+            scope.binds << s.currentWkNr();
         else
-            scope.binds << keyText(s.currentWaNr);
+            scope.binds << keyText(s.currentWaNr());
     }
-    if (link.master == M::Wahlbereich && s.currentWkNr.isNull()) {
+    if (link.master == M::Wahlbereich && s.currentWkNr().isNull()) {
         scope.where = kNothing;
         scope.binds.clear();
         return scope;
@@ -48,23 +48,24 @@ SqlScope linked(const Session& s, const TableLink& link)
 SqlScope types(const Session& s)
 {
     SqlScope scope;
-    if (s.currentWahlNr.isEmpty() && s.currentWahlId.isNull()) {
+    if (s.currentWahlNr().isEmpty() && s.currentWahlId().isNull()) {
         scope.where = kNothing;
         return scope;
     }
     scope.where = QStringLiteral("WST_NR = ?");
-    scope.binds << s.currentWahlNr;
-    if (!s.wahlartMdFilter.isNull()) {
+    scope.binds << s.currentWahlNr();
+    if (!s.wahlartMdFilter().isNull()) {
         scope.where += QStringLiteral(" and cast(MD_NR as text) = ?");
-        scope.binds << keyText(s.wahlartMdFilter);
+        scope.binds << keyText(s.wahlartMdFilter());
     }
     return scope;
 }
 
 SqlScope areas(const Session& s)
 {
-    SqlScope scope = linked(s, s.links.wahlbereich);
-    if (s.activeAreasOnly)
+    SqlScope scope = linked(s, s.links().wahlbereich);
+    // Only the area screen itself lists inactive areas; everywhere else they are left out.
+    if (scope.where != kNothing)
         scope.where = scope.where.isEmpty() ? QStringLiteral("WK_AKTIV = 'J'")
                                             : QStringLiteral("(%1) and WK_AKTIV = 'J'").arg(scope.where);
     return scope;
@@ -72,17 +73,17 @@ SqlScope areas(const Session& s)
 
 SqlScope trustees(const Session& s)
 {
-    return linked(s, s.links.vtp);
+    return linked(s, s.links().vtp);
 }
 
 SqlScope candidates(const Session& s)
 {
-    return linked(s, s.links.bew);
+    return linked(s, s.links().bew);
 }
 
 SqlScope assemblies(const Session& s)
 {
-    return linked(s, s.links.vers);
+    return linked(s, s.links().vers);
 }
 
 } // namespace orv::core::Scope

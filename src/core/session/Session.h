@@ -9,11 +9,13 @@
 
 namespace orv::core {
 
+class SessionWriter;
+
 // The program state for one run: the current selection (state, election, organisation, election
-// type, area, user), the values derived from it, the folders, the job values shared between a
-// screen and the dialog it opens, and what the main window shows (status lines, menu). The names
-// are those every screen uses. Nothing here is stored; the marks in the databases are what the
-// next start restores it from.
+// type, area, user), the values derived from it, the folders, and what the main window shows
+// (status lines, menu). Screens read it and hear `changed`; only core changes it, through
+// SessionWriter, so every change has one place that also tells the screens. Nothing here is
+// stored; the marks in the databases are what the next start restores it from.
 class Session : public QObject
 {
     Q_OBJECT
@@ -22,73 +24,86 @@ public:
 
     // Election context: codes as text ("1" Niedersachsen, "2" Sachsen-Anhalt, "3" Brandenburg;
     // kinds "1" Bundestagswahl, "2" Europawahl, "3" Landtagswahl, "4" Kommunalwahl).
-    QString akt_land;
-    QString akt_wahl_nr;
-    QString akt_land_wahl;
-    QString akt_wahlbereich; // "J" areas, "N" direct election
-    QString akt_wvs_art;     // "WK" per area, "WG" whole territory
-    QString akt_wst_nr;
-    QString akt_wa_nr;
+    const QString& akt_land() const { return m_akt_land; }
+    const QString& akt_wahl_nr() const { return m_akt_wahl_nr; }
+    const QString& akt_land_wahl() const { return m_akt_land_wahl; }
+    const QString& akt_wahlbereich() const { return m_akt_wahlbereich; } // "J" areas, "N" direct
+    const QString& akt_wvs_art() const { return m_akt_wvs_art; }         // "WK" per area, "WG" territory
 
     // Folders as real paths without a trailing separator (file names are joined with QDir).
-    QString pfad_programm;
-    QString pfad_daten;
-    QString pfad_pdf;
-    QString pfad_reports;
-    QString pfad_rtf;
-    QString pfad_import;
-    QString pfad_export;
-    QString pfad_std_reports;
-    QString pfad_fr_templates;
-    QString pfad_temp;
+    const QString& pfad_programm() const { return m_pfad_programm; }
+    const QString& pfad_daten() const { return m_pfad_daten; }
+    const QString& pfad_pdf() const { return m_pfad_pdf; }
+    const QString& pfad_reports() const { return m_pfad_reports; }
+    const QString& pfad_rtf() const { return m_pfad_rtf; }
+    const QString& pfad_import() const { return m_pfad_import; }
+    const QString& pfad_export() const { return m_pfad_export; }
+    const QString& pfad_std_reports() const { return m_pfad_std_reports; }
+    const QString& pfad_fr_templates() const { return m_pfad_fr_templates; }
+    const QString& pfad_temp() const { return m_pfad_temp; }
 
-    // Constants and display values.
-    QString farb_modus = QStringLiteral("J");
-    QString vollbild;
-    QString programm_version = QStringLiteral("NEUTRAL");
-
-    // Job values, set by the caller of a shared dialog or report and read by it.
-    QString aufruf;
-    QString rep_id;
-    QString rtf_body_1;
-    QString rtf_gruss_1;
-    QString rtf_sachb_1;
-    QString rtf_unter_1;
-    QString export_art;
-    QString export_verz_ok;
-    QString import_verz_ok;
-    QString wahltyp_wrs;
-    // What was typed into the password dialog; only ever held in memory, and cleared by the job
-    // that uses it.
-    QString passwort_eingabe;
-    int recno_wahlart = -1;
-    int recno_wahlbereich = -1;
-    int recno_auswahl = -1;
-    QString ausw_wa_nr;
-    QString ausw_wk_nr;
+    // Display flags.
+    const QString& farb_modus() const { return m_farb_modus; }
+    const QString& vollbild() const { return m_vollbild; }
 
     // The current rows of the shared tables (null/empty: none).
-    QString currentBlNr;      // bundesland.BL_NR
-    QVariant currentMdNr;     // mandant.MD_NR
-    QVariant currentWahlId;   // wahlen.ID
-    QString currentWahlNr;    // wahlen.NR, the key election types refer to
-    QVariant currentWaNr;     // wahlart.WA_NR
-    QString currentWkNr;      // wahlbereich.WK_NR of the current area (within the current type)
-    QVariant currentUserId;   // user rowid
-    QVariant wahlartMdFilter; // MD_NR the election-type list is filtered on, null: not filtered
-    // Outside the area screen only active areas are offered; the area screen itself shows all.
-    bool activeAreasOnly = false;
+    const QString& currentBlNr() const { return m_currentBlNr; }      // bundesland.BL_NR
+    const QVariant& currentMdNr() const { return m_currentMdNr; }     // mandant.MD_NR
+    const QVariant& currentWahlId() const { return m_currentWahlId; } // wahlen.ID
+    // wahlen.NR, the key election types refer to
+    const QString& currentWahlNr() const { return m_currentWahlNr; }
+    const QVariant& currentWaNr() const { return m_currentWaNr; } // wahlart.WA_NR
+    // wahlbereich.WK_NR of the current area (within the current type)
+    const QString& currentWkNr() const { return m_currentWkNr; }
+    const QVariant& currentUserId() const { return m_currentUserId; } // user rowid
+    // MD_NR the election-type list is filtered on, null: not filtered
+    const QVariant& wahlartMdFilter() const { return m_wahlartMdFilter; }
 
-    Links links;
-    MenuVisibility menu = MenuRule::asDesigned();
-    QString statusLine1;
-    QString statusLine2;
-
-    // Tells the main window to show the state again after a switch or a change of marks.
-    void notifyChanged() { Q_EMIT changed(); }
+    const Links& links() const { return m_links; }
+    const MenuVisibility& menu() const { return m_menu; }
+    const QString& statusLine1() const { return m_statusLine1; }
+    const QString& statusLine2() const { return m_statusLine2; }
 
 Q_SIGNALS:
+    // The selection, a folder or a flag changed: the screens show the state again.
     void changed();
+
+private:
+    friend class SessionWriter;
+
+    QString m_akt_land;
+    QString m_akt_wahl_nr;
+    QString m_akt_land_wahl;
+    QString m_akt_wahlbereich;
+    QString m_akt_wvs_art;
+
+    QString m_pfad_programm;
+    QString m_pfad_daten;
+    QString m_pfad_pdf;
+    QString m_pfad_reports;
+    QString m_pfad_rtf;
+    QString m_pfad_import;
+    QString m_pfad_export;
+    QString m_pfad_std_reports;
+    QString m_pfad_fr_templates;
+    QString m_pfad_temp;
+
+    QString m_farb_modus = QStringLiteral("J");
+    QString m_vollbild;
+
+    QString m_currentBlNr;
+    QVariant m_currentMdNr;
+    QVariant m_currentWahlId;
+    QString m_currentWahlNr;
+    QVariant m_currentWaNr;
+    QString m_currentWkNr;
+    QVariant m_currentUserId;
+    QVariant m_wahlartMdFilter;
+
+    Links m_links;
+    MenuVisibility m_menu = MenuRule::asDesigned();
+    QString m_statusLine1;
+    QString m_statusLine2;
 };
 
 } // namespace orv::core

@@ -6,6 +6,7 @@
 #include "core/platform/Prompter.h"
 #include "core/session/Scope.h"
 #include "core/session/Session.h"
+#include "core/session/SessionWriter.h"
 
 #include <QDir>
 
@@ -34,8 +35,9 @@ StateRules::StateRules(DataModule& dm, Session& session, Prompter& prompter)
 
 void StateRules::menues_setzen()
 {
-    m_session.menu = MenuRule::apply(m_session.menu, m_session.akt_land, m_session.akt_wahl_nr,
-                                     m_session.akt_wahlbereich, m_session.akt_wvs_art);
+    SessionWriter(m_session).setMenu(MenuRule::apply(m_session.menu(), m_session.akt_land(),
+                                                     m_session.akt_wahl_nr(), m_session.akt_wahlbereich(),
+                                                     m_session.akt_wvs_art()));
 }
 
 void StateRules::probe(const QString& table, const QString& errorPrefix)
@@ -58,16 +60,17 @@ void StateRules::probe(const QString& table, const QString& errorPrefix)
 
 void StateRules::tabellen_verknuepfen()
 {
-    const Links before = m_session.links;
-    m_session.links = LinkRule::linkTables(before, m_session.akt_wahl_nr, m_session.akt_wahlbereich);
-    if (m_session.links == before && m_session.akt_wahlbereich != QLatin1String("N"))
+    const Links before = m_session.links();
+    SessionWriter(m_session).setLinks(
+        LinkRule::linkTables(before, m_session.akt_wahl_nr(), m_session.akt_wahlbereich()));
+    if (m_session.links() == before && m_session.akt_wahlbereich() != QLatin1String("N"))
         return;
-    if (m_session.akt_wahlbereich == QLatin1String("N")) {
+    if (m_session.akt_wahlbereich() == QLatin1String("N")) {
         // Each table is relinked even when the one before failed.
         probe(QStringLiteral("vtp"), QStringLiteral("Exception raised with message Vertrauenspersonen "));
         probe(QStringLiteral("bew"), QStringLiteral("Exception raised with message Bewerber "));
         probe(QStringLiteral("vers"), QStringLiteral("Exception raised with message Versammlungsdaten "));
-    } else if (m_session.akt_wahlbereich == QLatin1String("J")) {
+    } else if (m_session.akt_wahlbereich() == QLatin1String("J")) {
         for (const char* table : {"vtp", "bew", "vers"})
             probe(QLatin1String(table), {});
     }
@@ -75,13 +78,13 @@ void StateRules::tabellen_verknuepfen()
 
 void StateRules::wahlbereiche_alle()
 {
-    m_session.links = LinkRule::allAreas(m_session.links, m_session.akt_wahlbereich);
+    SessionWriter(m_session).setLinks(LinkRule::allAreas(m_session.links(), m_session.akt_wahlbereich()));
 }
 
 void StateRules::vtp_je_wahlart()
 {
-    m_session.links = LinkRule::trusteesPerType(m_session.links);
-    if (m_session.akt_wahlbereich == QLatin1String("N"))
+    SessionWriter(m_session).setLinks(LinkRule::trusteesPerType(m_session.links()));
+    if (m_session.akt_wahlbereich() == QLatin1String("N"))
         probe(QStringLiteral("vtp"), QStringLiteral("Exception raised with message Vertrauenspersonen "));
     else
         probe(QStringLiteral("vtp"), {});
@@ -89,46 +92,52 @@ void StateRules::vtp_je_wahlart()
 
 void StateRules::applyElection(const Row& w)
 {
+    SessionWriter write(m_session);
     const QString home = m_dm.home();
-    m_session.pfad_fr_templates = QDir(home).filePath(QStringLiteral("fr_templates"));
-    m_session.pfad_std_reports = QDir(home).filePath(QStringLiteral("std_reports"));
-    m_session.pfad_daten = Paths::resolve(home, w.value(QStringLiteral("wa_pfad_d")).toString());
-    m_session.pfad_pdf = Paths::resolve(home, w.value(QStringLiteral("wa_pfad_p")).toString());
-    m_session.pfad_reports = Paths::resolve(home, w.value(QStringLiteral("wa_pfad_r")).toString());
-    m_session.pfad_rtf = QDir(m_session.pfad_reports).filePath(QStringLiteral("rtf"));
-    m_session.pfad_import = Paths::resolve(home, w.value(QStringLiteral("wa_pfad_im")).toString());
-    m_session.pfad_export = Paths::resolve(home, w.value(QStringLiteral("wa_pfad_ex")).toString());
-    m_session.akt_land = w.value(QStringLiteral("kz_land")).toString();
-    m_session.akt_wahl_nr = w.value(QStringLiteral("wa_nr")).toString();
-    m_session.akt_land_wahl = m_session.akt_land + m_session.akt_wahl_nr;
-    m_session.currentWahlId = w.value(QStringLiteral("ID"));
-    m_session.currentWahlNr = w.value(QStringLiteral("NR")).toString();
+    write.set_pfad_fr_templates(QDir(home).filePath(QStringLiteral("fr_templates")));
+    write.set_pfad_std_reports(QDir(home).filePath(QStringLiteral("std_reports")));
+    write.set_pfad_daten(Paths::resolve(home, w.value(QStringLiteral("wa_pfad_d")).toString()));
+    write.set_pfad_pdf(Paths::resolve(home, w.value(QStringLiteral("wa_pfad_p")).toString()));
+    write.set_pfad_reports(Paths::resolve(home, w.value(QStringLiteral("wa_pfad_r")).toString()));
+    write.set_pfad_rtf(QDir(m_session.pfad_reports()).filePath(QStringLiteral("rtf")));
+    write.set_pfad_import(Paths::resolve(home, w.value(QStringLiteral("wa_pfad_im")).toString()));
+    write.set_pfad_export(Paths::resolve(home, w.value(QStringLiteral("wa_pfad_ex")).toString()));
+    write.set_akt_land(w.value(QStringLiteral("kz_land")).toString());
+    write.set_akt_wahl_nr(w.value(QStringLiteral("wa_nr")).toString());
+    write.set_akt_land_wahl(m_session.akt_land() + m_session.akt_wahl_nr());
+    write.setCurrentWahlId(w.value(QStringLiteral("ID")));
+    write.setCurrentWahlNr(w.value(QStringLiteral("NR")).toString());
 }
 
 void StateRules::clearElection()
 {
-    for (QString* p :
-         {&m_session.pfad_daten, &m_session.pfad_pdf, &m_session.pfad_reports, &m_session.pfad_rtf,
-          &m_session.pfad_import, &m_session.pfad_export, &m_session.pfad_std_reports,
-          &m_session.pfad_fr_templates, &m_session.akt_wahl_nr, &m_session.akt_land_wahl})
-        p->clear();
+    SessionWriter write(m_session);
+    for (auto set :
+         {&SessionWriter::set_pfad_daten, &SessionWriter::set_pfad_pdf, &SessionWriter::set_pfad_reports,
+          &SessionWriter::set_pfad_rtf, &SessionWriter::set_pfad_import, &SessionWriter::set_pfad_export,
+          &SessionWriter::set_pfad_std_reports, &SessionWriter::set_pfad_fr_templates,
+          &SessionWriter::set_akt_wahl_nr, &SessionWriter::set_akt_land_wahl})
+        (write.*set)(QString());
 }
 
 QString StateRules::currentUserName() const
 {
     // The current user is the row the user list stands on; at start that is the first row.
-    const auto user =
-        m_session.currentUserId.isNull() ? m_dm.user().first() : m_dm.user().byKey(m_session.currentUserId);
+    const auto user = m_session.currentUserId().isNull() ? m_dm.user().first()
+                                                         : m_dm.user().byKey(m_session.currentUserId());
     return user ? user->value(QStringLiteral("USER_NAME")).toString() : QString();
 }
 
 void StateRules::refreshStatusLine1()
 {
-    QString wahl;
-    if (!m_session.currentWahlId.isNull())
-        if (const auto row = m_dm.wahlen().byKey(m_session.currentWahlId))
+    // With elections entered but none open, the line says so; before the first one it stays empty.
+    QString wahl = m_dm.wahlen().count() > 0 ? noElectionText() : QString();
+    if (!m_session.currentWahlId().isNull())
+        if (const auto row = m_dm.wahlen().byKey(m_session.currentWahlId()))
             wahl = row->value(QStringLiteral("wahl_auswahl")).toString();
-    m_session.statusLine1 = statusLine1(wahl, currentUserName());
+    SessionWriter write(m_session);
+    write.setStatusLine1(statusLine1(wahl, currentUserName()));
+    write.publish();
 }
 
 } // namespace orv::core

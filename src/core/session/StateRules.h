@@ -24,7 +24,7 @@ public:
     void applyElection(const Row& wahlen);
     // Clears the per-election folders and codes, when no election is current.
     void clearElection();
-    // Status line 1: the current election and user.
+    // Status line 1: the current election and user; tells the screens.
     void refreshStatusLine1();
     // The first row of table user is the current user.
     QString currentUserName() const;
@@ -40,6 +40,11 @@ private:
 };
 
 QString statusLine1(const QString& wahl_auswahl, const QString& user_name);
+// What status line 1 names while no election is current.
+inline QString noElectionText()
+{
+    return QStringLiteral("Keine Stammwahl geöffnet");
+}
 QString statusLine2WithType(const QString& organisation, const QString& wahlart_bez,
                             const QString& wahlgeb_bez);
 QString statusLine2WithoutType(const QString& organisation);

@@ -45,8 +45,6 @@ AuswahlWaDialog::AuswahlWaDialog(AppContext& ctx, Purpose purpose, const QVarian
     const int index = m_list->findData(target);
     if (index >= 0)
         m_list->setCurrentIndex(index);
-    // Where the caller's list stood, to return to it.
-    m_ctx.session.recno_wahlart = index;
     next->setEnabled(m_list->count() > 0);
 }
 

@@ -19,7 +19,7 @@ public:
         WholeType,     // "uebernahme_wa": a whole type copied as a new type
     };
 
-    // `target` is the type being edited (preselected); the caller has set aufruf.
+    // `target` is the type being edited (preselected).
     AuswahlWaDialog(AppContext& ctx, Purpose purpose, const QVariant& target, QWidget* parent = nullptr);
 
     // After AuthorityData: the 16 authority columns of the chosen type.

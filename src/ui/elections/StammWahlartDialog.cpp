@@ -64,7 +64,7 @@ StammWahlartDialog::StammWahlartDialog(AppContext& ctx, QWidget* parent)
                    {EditAction::Neu, EditAction::Aendern, EditAction::Speichern, EditAction::Abbrechen,
                     EditAction::Loeschen, EditAction::Uebernahme, EditAction::Beenden},
                    enabling(), parent),
-      m_opened(ctx.session.currentWaNr)
+      m_opened(ctx.session.currentWaNr())
 {
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(bar().toolBar());
@@ -253,7 +253,7 @@ StammWahlartDialog::StammWahlartDialog(AppContext& ctx, QWidget* parent)
     load(m_opened);
 }
 
-void StammWahlartDialog::setScreenOpener(const QString& screen, std::function<void()> open)
+void StammWahlartDialog::setScreenOpener(const QString& screen, ScreenOpener open)
 {
     m_openers.insert(screen, std::move(open));
     showStatus();
@@ -306,7 +306,7 @@ void StammWahlartDialog::showType(const std::optional<Row>& type)
 
 QString StammWahlartDialog::currentScope() const
 {
-    return m_ctx.session.akt_wvs_art;
+    return m_ctx.session.akt_wvs_art();
 }
 
 void StammWahlartDialog::showTexts(bool direct, const QString& scope)
@@ -336,8 +336,8 @@ void StammWahlartDialog::showStatus()
         ScreenParts::showPresence(m_assemblyStatus, status.assemblies == 1);
     for (QLabel* line : {m_areaStatus, m_trusteeStatus, m_candidateStatus, m_assemblyStatus})
         line->setVisible(hasType && (line != m_areaStatus || m_areasButton->isVisibleTo(m_statusBlock)));
-    const bool direct = m_ctx.session.akt_wahlbereich == QLatin1String("N");
-    const bool territory = m_ctx.session.akt_wvs_art == QLatin1String("WG");
+    const bool direct = m_ctx.session.akt_wahlbereich() == QLatin1String("N");
+    const bool territory = m_ctx.session.akt_wvs_art() == QLatin1String("WG");
     m_trusteesButton->setProperty("screen", direct || territory ? QStringLiteral("F_WVS_VTP_DW")
                                                                 : QStringLiteral("F_WVS_VTP_KW"));
     m_candidatesButton->setProperty("screen",
@@ -378,7 +378,7 @@ void StammWahlartDialog::onAction(EditAction action)
         break;
     }
     case EditAction::Aendern:
-        m_ctx.session.aufruf.clear();
+        m_aufruf.clear();
         m_editedWaNr = m_list->currentData();
         beginEntry();
         break;
@@ -416,7 +416,7 @@ Row StammWahlartDialog::typedFields() const
 void StammWahlartDialog::save()
 {
     ElectionTypeService::Input input{typedFields(), m_direct->isChecked(), std::nullopt};
-    if (m_ctx.session.aufruf == kTakeOverAuthority)
+    if (m_aufruf == kTakeOverAuthority)
         input.takeover = m_takeover;
     // A key chosen from the directory is saved with the type, over a taken-over one.
     if (m_chosenKey) {
@@ -450,7 +450,7 @@ void StammWahlartDialog::discardEdit()
 
 void StammWahlartDialog::takeOverAuthority()
 {
-    m_ctx.session.aufruf = kTakeOverAuthority;
+    m_aufruf = kTakeOverAuthority;
     AuswahlWaDialog chooser(m_ctx, AuswahlWaDialog::Purpose::AuthorityData,
                             m_editedWaNr.isNull() ? m_list->currentData() : m_editedWaNr, this);
     if (chooser.exec() != QDialog::Accepted)
@@ -480,7 +480,7 @@ void StammWahlartDialog::chooseMunicipalityKey()
 
 void StammWahlartDialog::takeOverType()
 {
-    m_ctx.session.aufruf = QStringLiteral("uebernahme_wa");
+    m_aufruf = QStringLiteral("uebernahme_wa");
     AuswahlWaDialog chooser(m_ctx, AuswahlWaDialog::Purpose::WholeType, m_list->currentData(), this);
     if (chooser.exec() != QDialog::Accepted || chooser.newType().isNull())
         return;
@@ -508,7 +508,7 @@ void StammWahlartDialog::checkAuthorityNumber()
 
 void StammWahlartDialog::openAreas(const QString& aufruf)
 {
-    m_ctx.session.aufruf = aufruf;
+    m_aufruf = aufruf;
     StammWahlbereichDialog areas(m_ctx, this);
     areas.exec();
     choose(m_list->currentData());
@@ -518,10 +518,9 @@ void StammWahlartDialog::openTrustees()
 {
     const QString screen = m_trusteesButton->property("screen").toString();
     if (screen == QLatin1String("F_WVS_VTP_KW")) {
-        m_ctx.session.aufruf = QStringLiteral("wahlbereich");
-        m_ctx.session.recno_wahlbereich = 0;
+        m_aufruf = QStringLiteral("wahlbereich");
     } else {
-        m_ctx.session.aufruf = QStringLiteral("assist");
+        m_aufruf = QStringLiteral("assist");
     }
     openScreen(screen);
 }
@@ -530,7 +529,7 @@ void StammWahlartDialog::openCandidates()
 {
     const QString screen = m_candidatesButton->property("screen").toString();
     if (screen == QLatin1String("F_BEW_DW_01")) {
-        m_ctx.session.aufruf = QStringLiteral("assist");
+        m_aufruf = QStringLiteral("assist");
     } else {
         ElectionTypeService::Status status;
         core::guarded(m_ctx.prompter, [&] {
@@ -541,7 +540,7 @@ void StammWahlartDialog::openCandidates()
                 QStringLiteral("Für diese Wahlart wurde noch kein Wahlkreis/Wahlbereich definiert!"));
             return;
         }
-        m_ctx.session.aufruf = QStringLiteral("wahlbereich");
+        m_aufruf = QStringLiteral("wahlbereich");
     }
     openScreen(screen);
 }
@@ -549,7 +548,7 @@ void StammWahlartDialog::openCandidates()
 void StammWahlartDialog::openScreen(const QString& screen)
 {
     if (const auto open = m_openers.value(screen))
-        open();
+        open(m_aufruf);
     choose(m_list->currentData());
 }
 

@@ -29,8 +29,9 @@ public:
 
     // How the nomination screens reached from the status block are opened ("F_WVS_VTP_KW",
     // "F_WVS_VTP_DW", "F_BEW_KW_01", "F_BEW_DW_01", "F_STAMM_VERS"); a button whose screen has no
-    // opener stays disabled.
-    void setScreenOpener(const QString& screen, std::function<void()> open);
+    // opener stays disabled. The opener is told the purpose code it is called for.
+    using ScreenOpener = std::function<void(const QString& aufruf)>;
+    void setScreenOpener(const QString& screen, ScreenOpener open);
 
 protected:
     void discardEdit() override;
@@ -80,7 +81,10 @@ private:
     QPushButton* m_importButton;
     StatusLine* m_status;
 
-    QHash<QString, std::function<void()>> m_openers;
+    QHash<QString, ScreenOpener> m_openers;
+    // Why the screen opened its last chooser or follow-up screen: uebernahme_beh_dat,
+    // uebernahme_wa, wahlbereich, stamm_wahlart, assist; empty while the user edits by hand.
+    QString m_aufruf;
     QVariant m_opened;                    // the program's type when the screen was opened
     QVariant m_editedWaNr;                // null while a new type is entered
     std::optional<core::Row> m_chosenKey; // municipality key picked from the directory, saved with the type

@@ -45,7 +45,7 @@ StammWahlbereichDialog::StammWahlbereichDialog(AppContext& ctx, QWidget* parent)
                     EditAction::Loeschen, EditAction::Beenden},
                    enabling(), parent)
 {
-    const AreaService::Words words = AreaService::words(ctx.session.akt_land);
+    const AreaService::Words words = AreaService::words(ctx.session.akt_land());
     setWindowTitle(words.title);
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(bar().toolBar());
@@ -136,8 +136,6 @@ StammWahlbereichDialog::StammWahlbereichDialog(AppContext& ctx, QWidget* parent)
     connect(m_candidatesButton, &QPushButton::clicked, this,
             [this] { openNominations(QStringLiteral("F_BEW_KW_01")); });
 
-    // The screen lists every area of the type, inactive ones too.
-    m_ctx.session.activeAreasOnly = false;
     core::guarded(m_ctx.prompter, [&] {
         AreaService service(m_ctx.dm, m_ctx.session, m_ctx.prompter);
         m_hasType = service.currentType().has_value();
@@ -149,7 +147,7 @@ StammWahlbereichDialog::StammWahlbereichDialog(AppContext& ctx, QWidget* parent)
     load({});
 }
 
-void StammWahlbereichDialog::setScreenOpener(const QString& screen, std::function<void()> open)
+void StammWahlbereichDialog::setScreenOpener(const QString& screen, ScreenOpener open)
 {
     m_openers.insert(screen, std::move(open));
     showBrowsing();
@@ -202,7 +200,8 @@ void StammWahlbereichDialog::showCurrent()
     m_name->setText(area ? area->value(QStringLiteral("WK_BEZ")).toString() : QString());
     m_active->setChecked(area && area->value(QStringLiteral("WK_AKTIV")).toString() == QLatin1String("J"));
     m_rank->setValue(area ? area->value(QStringLiteral("WK_RANG")).toInt() : 0);
-    m_ctx.session.currentWkNr = area ? area->value(QStringLiteral("WK_NR")).toString() : QString();
+    core::CurrentSelection::standOnArea(m_ctx.session,
+                                        area ? area->value(QStringLiteral("WK_NR")).toString() : QString());
     ScreenParts::showPresence(m_trusteeStatus, status.trustees > 0);
     ScreenParts::showPresence(m_candidateStatus, status.candidates > 0);
 }
@@ -285,23 +284,10 @@ void StammWahlbereichDialog::openNominations(const QString& screen)
     });
     if (!mayEnter)
         return;
-    m_ctx.session.aufruf =
-        screen == QLatin1String("F_WVS_VTP_KW") ? QStringLiteral("wahlbereich") : QString();
-    m_ctx.session.recno_wahlbereich = m_list->currentIndex();
-    // The nomination screens offer active areas only.
-    m_ctx.session.activeAreasOnly = true;
     if (const auto open = m_openers.value(screen))
-        open();
-    m_ctx.session.activeAreasOnly = false;
+        open(screen == QLatin1String("F_WVS_VTP_KW") ? QStringLiteral("wahlbereich") : QString());
     const QVariant key = m_list->currentData();
     load(key);
-}
-
-void StammWahlbereichDialog::done(int result)
-{
-    // Outside this screen only active areas are offered.
-    m_ctx.session.activeAreasOnly = true;
-    RecordDialog::done(result);
 }
 
 } // namespace orv::ui

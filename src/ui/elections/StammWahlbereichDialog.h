@@ -25,12 +25,13 @@ public:
     explicit StammWahlbereichDialog(AppContext& ctx, QWidget* parent = nullptr);
 
     // How the trustee ("F_WVS_VTP_KW") and candidate ("F_BEW_KW_01") screens are opened; a button
-    // whose screen has no opener stays disabled.
-    void setScreenOpener(const QString& screen, std::function<void()> open);
+    // whose screen has no opener stays disabled. The opener is told the purpose code it is
+    // called for.
+    using ScreenOpener = std::function<void(const QString& aufruf)>;
+    void setScreenOpener(const QString& screen, ScreenOpener open);
 
 protected:
     void discardEdit() override;
-    void done(int result) override;
 
 private:
     void onAction(core::EditAction action);
@@ -58,7 +59,7 @@ private:
     QPushButton* m_trusteesButton;
     QPushButton* m_candidatesButton;
     StatusLine* m_status;
-    QHash<QString, std::function<void()>> m_openers;
+    QHash<QString, ScreenOpener> m_openers;
     QVariant m_editedKey; // null while a new area is entered
 };
 

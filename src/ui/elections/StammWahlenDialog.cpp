@@ -106,14 +106,16 @@ StammWahlenDialog::StammWahlenDialog(AppContext& ctx, QWidget* parent)
     connect(&bar(), &EditPatternBar::triggered, this, &StammWahlenDialog::onAction);
     connect(m_list, &QComboBox::activated, this, [this] { showCurrent(); });
     connect(m_date, &QDateEdit::dateChanged, this, [this] { onDateChosen(); });
-    load({});
+    // The screen opens on the election the status line names.
+    load(m_ctx.session.currentWahlId());
 }
 
 void StammWahlenDialog::load(const QVariant& id)
 {
     core::guarded(m_ctx.prompter, [&] {
         m_list->clear();
-        for (const core::Row& row : core::ElectionService(m_ctx.dm, m_ctx.session).elections())
+        for (const core::Row& row :
+             core::ElectionService(m_ctx.dm, m_ctx.session, m_ctx.prompter).elections())
             m_list->addItem(row.value(QStringLiteral("wahl_auswahl")).toString(),
                             row.value(QStringLiteral("ID")));
     });
@@ -176,7 +178,7 @@ void StammWahlenDialog::onAction(EditAction action)
     case EditAction::Speichern: {
         QVariant saved = m_editedId;
         if (core::guarded(m_ctx.prompter, [&] {
-                saved = core::ElectionService(m_ctx.dm, m_ctx.session)
+                saved = core::ElectionService(m_ctx.dm, m_ctx.session, m_ctx.prompter)
                             .save(m_editedId, m_dateColumns, m_kind->checkedId());
             }))
             load(saved);
@@ -188,7 +190,8 @@ void StammWahlenDialog::onAction(EditAction action)
     case EditAction::Loeschen:
         if (EditPatternBar::confirmDelete(m_ctx.prompter)) {
             const QVariant id = m_list->currentData();
-            core::guarded(m_ctx.prompter, [&] { core::ElectionService(m_ctx.dm, m_ctx.session).remove(id); });
+            core::guarded(m_ctx.prompter,
+                          [&] { core::ElectionService(m_ctx.dm, m_ctx.session, m_ctx.prompter).remove(id); });
             load({});
         }
         break;

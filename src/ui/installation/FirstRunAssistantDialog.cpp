@@ -48,7 +48,7 @@ FirstRunAssistantDialog::FirstRunAssistantDialog(AppContext& ctx, Openers opener
         intro->fontMetrics().lineSpacing() * 17);
     intro->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The introduction is coloured like the program's other lookup fields.
-    if (m_ctx.session.farb_modus == QLatin1String("J"))
+    if (m_ctx.session.farb_modus() == QLatin1String("J"))
         intro->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #87ceeb; }"));
     layout->addWidget(intro);
 

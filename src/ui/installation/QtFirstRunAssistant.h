@@ -12,6 +12,7 @@ class QtFirstRunAssistant : public core::FirstRunAssistant
 public:
     QtFirstRunAssistant(AppContext& ctx, FirstRunAssistantDialog::Openers openers);
     void show() override;
+    QString chooseState(const QStringList& states) override;
 
 private:
     AppContext& m_ctx;

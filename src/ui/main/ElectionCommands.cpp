@@ -19,7 +19,6 @@ void addElectionCommands(MainWindow& window, AppContext& ctx)
         screen.exec();
         // The current election's list text may have changed with its date or kind.
         core::StateRules(ctx.dm, ctx.session, ctx.prompter).refreshStatusLine1();
-        ctx.session.notifyChanged();
     });
     window.setCommand(QStringLiteral("Wahlarten2"), [&window, &ctx] {
         if (!core::FirstRunChecks(ctx.dm, ctx.session, ctx.prompter).typesPossible()) {
@@ -30,7 +29,6 @@ void addElectionCommands(MainWindow& window, AppContext& ctx)
         screen.exec();
     });
     window.setCommand(QStringLiteral("Wahlkreise"), [&window, &ctx] {
-        ctx.session.aufruf.clear();
         StammWahlbereichDialog screen(ctx, &window);
         screen.exec();
     });

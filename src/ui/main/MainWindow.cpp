@@ -150,13 +150,13 @@ void MainWindow::addFoundationCommands()
     setCommand(QStringLiteral("Ende2"), [] { QApplication::quit(); });
     setCommand(QStringLiteral("Info1"), [this] { showInfo(); });
     setCommand(QStringLiteral("Installationsordneranzeigen1"), [this] {
-        m_ctx.prompter.inform(QDir::toNativeSeparators(m_ctx.session.pfad_programm) + QDir::separator());
+        m_ctx.prompter.inform(QDir::toNativeSeparators(m_ctx.session.pfad_programm()) + QDir::separator());
     });
     setCommand(QStringLiteral("Installationsordnerffnen1"), [this] {
-        if (!m_ctx.launcher.openFolder(m_ctx.session.pfad_programm))
+        if (!m_ctx.launcher.openFolder(m_ctx.session.pfad_programm()))
             m_ctx.prompter.inform(
                 QStringLiteral("Der Installationsordner \"%1\" konnte nicht geöffnet werden.")
-                    .arg(QDir::toNativeSeparators(m_ctx.session.pfad_programm)));
+                    .arg(QDir::toNativeSeparators(m_ctx.session.pfad_programm())));
     });
     setCommand(QStringLiteral("SelvanoPHandbuch1"), [this] { openManual(); });
     setCommand(QStringLiteral("OnlineSupport1"), [this] { startSupportProgram(); });
@@ -170,7 +170,7 @@ void MainWindow::showInfo()
 
 void MainWindow::openManual()
 {
-    const QString file = QDir(m_ctx.session.pfad_programm).filePath(QStringLiteral("svp_help.pdf"));
+    const QString file = QDir(m_ctx.session.pfad_programm()).filePath(QStringLiteral("svp_help.pdf"));
     if (!QFileInfo::exists(file)) {
         m_ctx.prompter.inform(
             QStringLiteral("Das Handbuch wurde nicht gefunden:\n%1").arg(QDir::toNativeSeparators(file)));
@@ -187,14 +187,14 @@ void MainWindow::startSupportProgram()
 {
     // The support program is found in the installation folder first, then on the search path.
     const QString program =
-        m_ctx.env.findProgram(QStringLiteral("or_support"), {m_ctx.session.pfad_programm});
+        m_ctx.env.findProgram(QStringLiteral("or_support"), {m_ctx.session.pfad_programm()});
     if (program.isEmpty()) {
         m_ctx.prompter.inform(
             QStringLiteral("Das Support-Programm \"or_support\" wurde weder im Installationsordner "
                            "noch im Suchpfad gefunden."));
         return;
     }
-    if (!m_ctx.launcher.startProgram(program, {}, m_ctx.session.pfad_programm))
+    if (!m_ctx.launcher.startProgram(program, {}, m_ctx.session.pfad_programm()))
         m_ctx.prompter.inform(QStringLiteral("Das Support-Programm \"%1\" konnte nicht gestartet werden.")
                                   .arg(QDir::toNativeSeparators(program)));
 }
@@ -203,9 +203,9 @@ void MainWindow::refresh()
 {
     core::guarded(m_ctx.prompter, [this] {
         const auto& s = m_ctx.session;
-        auto state = s.currentBlNr.isEmpty()
+        auto state = s.currentBlNr().isEmpty()
                          ? m_ctx.dm.bundesland().first()
-                         : m_ctx.dm.bundesland().first(QStringLiteral("BL_NR = ?"), {s.currentBlNr});
+                         : m_ctx.dm.bundesland().first(QStringLiteral("BL_NR = ?"), {s.currentBlNr()});
         m_dbText1->setText(state ? state->value(QStringLiteral("BUNDESLAND")).toString() : QString());
         QPixmap emblem;
         if (state)
@@ -214,9 +214,9 @@ void MainWindow::refresh()
         const auto stamm = m_ctx.dm.stamm().first();
         m_dbText2->setText(stamm ? stamm->value(QStringLiteral("P_BEZ_KURZ")).toString() : QString());
     });
-    m_status1->setText(m_ctx.session.statusLine1);
-    m_status2->setText(m_ctx.session.statusLine2);
-    for (auto it = m_ctx.session.menu.begin(); it != m_ctx.session.menu.end(); ++it)
+    m_status1->setText(m_ctx.session.statusLine1());
+    m_status2->setText(m_ctx.session.statusLine2());
+    for (auto it = m_ctx.session.menu().begin(); it != m_ctx.session.menu().end(); ++it)
         if (QAction* action = menuBar()->findChild<QAction*>(it.key()))
             action->setVisible(it.value());
     applyWindowState();
@@ -226,7 +226,7 @@ void MainWindow::applyWindowState()
 {
     if (!isVisible())
         return;
-    if (m_ctx.session.vollbild == QLatin1String("J")) {
+    if (m_ctx.session.vollbild() == QLatin1String("J")) {
         if (!isMaximized())
             showMaximized();
     } else if (isMaximized()) {

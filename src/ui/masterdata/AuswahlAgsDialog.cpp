@@ -83,7 +83,7 @@ AuswahlAgsDialog::AuswahlAgsDialog(AppContext& ctx, const QString& target, QWidg
     m_memberBox->setVisible(false);
     core::guarded(m_ctx.prompter, [this] {
         m_status->setText(core::CurrentSelection::screenStatusLine(m_ctx.dm, m_ctx.session));
-        m_districts = m_directory.districts(m_ctx.session.akt_land, m_target);
+        m_districts = m_directory.districts(m_ctx.session.akt_land(), m_target);
         for (const auto& d : m_districts)
             m_districtList->addItem(d.name);
     });

@@ -26,7 +26,7 @@ AuswahlUserDialog::AuswahlUserDialog(AppContext& ctx, QWidget* parent) : QDialog
     m_list->setObjectName(QStringLiteral("dbcb_1"));
     m_list->setMinimumWidth(320);
     layout->addWidget(m_list);
-    if (m_ctx.session.farb_modus == QLatin1String("J"))
+    if (m_ctx.session.farb_modus() == QLatin1String("J"))
         m_list->setStyleSheet(QStringLiteral("QComboBox { background: #a6caf0; }"));
 
     core::guarded(m_ctx.prompter, [this] {
@@ -43,7 +43,7 @@ AuswahlUserDialog::AuswahlUserDialog(AppContext& ctx, QWidget* parent) : QDialog
         for (const auto& choice : list)
             m_list->addItem(choice.user_name, choice.id);
         // The program stands on the first user until someone else was chosen.
-        const int current = m_list->findData(m_ctx.session.currentUserId);
+        const int current = m_list->findData(m_ctx.session.currentUserId());
         m_list->setCurrentIndex(current >= 0 ? current : m_list->findData(users.choices().front().id));
     });
 

@@ -94,7 +94,7 @@ bool GrafikDialog::loadFile(const QString& path)
 void GrafikDialog::browse()
 {
     const QString start =
-        m_file->text().isEmpty() ? m_ctx.session.pfad_programm : QFileInfo(m_file->text()).absolutePath();
+        m_file->text().isEmpty() ? m_ctx.session.pfad_programm() : QFileInfo(m_file->text()).absolutePath();
     const QString path = QFileDialog::getOpenFileName(
         this, QStringLiteral("Grafikdatei auswählen"), start,
         QStringLiteral("Grafikdatei (*.bmp);;PNG-Grafik (*.png);;JPEG-Grafik (*.jpg *.jpeg);;"

@@ -58,7 +58,7 @@ void PictureField::load()
 
 void PictureField::clear()
 {
-    const QByteArray blank = core::BitmapPicture::blank(m_ctx.dm.home(), m_ctx.session.pfad_std_reports);
+    const QByteArray blank = core::BitmapPicture::blank(m_ctx.dm.home(), m_ctx.session.pfad_std_reports());
     if (blank.isEmpty()) {
         m_ctx.prompter.inform(QStringLiteral("Datei leer.bmp nicht gefunden !"));
         return;

@@ -4,6 +4,7 @@
 #include "core/elections/AgsDirectory.h"
 #include "core/masterdata/OrganisationService.h"
 #include "core/platform/Prompter.h"
+#include "core/session/CurrentSelection.h"
 #include "core/session/Session.h"
 #include "ui/masterdata/AuswahlAgsDialog.h"
 #include "ui/masterdata/PictureField.h"
@@ -153,8 +154,8 @@ StammMandantDialog::StammMandantDialog(AppContext& ctx, QWidget* parent)
     core::guarded(m_ctx.prompter, [this] {
         const QVariantList keys = core::OrganisationService(m_ctx.dm, m_ctx.session).keysInStoredOrder();
         m_rememberedPosition =
-            keys.isEmpty() ? -1 : std::max<qsizetype>(0, keys.indexOf(m_ctx.session.currentMdNr));
-        reload(m_ctx.session.currentMdNr);
+            keys.isEmpty() ? -1 : std::max<qsizetype>(0, keys.indexOf(m_ctx.session.currentMdNr()));
+        reload(m_ctx.session.currentMdNr());
     });
 }
 
@@ -163,7 +164,8 @@ StammMandantDialog::~StammMandantDialog()
     core::guarded(m_ctx.prompter, [this] {
         const QVariantList keys = core::OrganisationService(m_ctx.dm, m_ctx.session).keysInStoredOrder();
         if (!keys.isEmpty() && m_rememberedPosition >= 0)
-            m_ctx.session.currentMdNr = keys.at(std::min<qsizetype>(m_rememberedPosition, keys.size() - 1));
+            core::CurrentSelection::standOnOrganisation(
+                m_ctx.session, keys.at(std::min<qsizetype>(m_rememberedPosition, keys.size() - 1)));
     });
 }
 

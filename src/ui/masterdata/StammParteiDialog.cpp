@@ -4,6 +4,7 @@
 #include "core/masterdata/PartyService.h"
 #include "core/session/CurrentSelection.h"
 #include "core/session/Session.h"
+#include "core/session/StateRules.h"
 #include "ui/common/ScreenParts.h"
 #include "ui/common/StatusLine.h"
 #include "ui/masterdata/PictureField.h"
@@ -146,7 +147,7 @@ void StammParteiDialog::save()
         display(party.load());
         bar().browse(true);
         // The main window shows the short name.
-        m_ctx.session.notifyChanged();
+        core::StateRules(m_ctx.dm, m_ctx.session, m_ctx.prompter).refreshStatusLine1();
     });
 }
 

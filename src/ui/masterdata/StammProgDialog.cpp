@@ -3,10 +3,12 @@
 #include "core/data/DatabaseError.h"
 #include "core/masterdata/ProgramSettings.h"
 #include "core/session/CurrentSelection.h"
+#include "core/session/StateSwitch.h"
 #include "ui/common/StatusLine.h"
 #include "ui/masterdata/AuswahlAgsDialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -111,6 +113,16 @@ StammProgDialog::StammProgDialog(AppContext& ctx, QWidget* parent)
     keyRow->addWidget(choose);
     keyRow->addStretch();
     body->addWidget(key);
+
+    // The state is chosen here when the question at the first start was cancelled. Once chosen it
+    // stays: the elections and their folders follow it.
+    auto* state = new QGroupBox(QStringLiteral("Bundesland"), this);
+    state->setObjectName(QStringLiteral("gb_bundesland"));
+    m_state = new QComboBox(state);
+    m_state->setObjectName(QStringLiteral("cb_bundesland"));
+    m_state->addItems(core::StateSwitch::names());
+    (new QHBoxLayout(state))->addWidget(m_state);
+    body->addWidget(state);
     body->addStretch();
 
     m_status = new StatusLine(this);
@@ -119,6 +131,10 @@ StammProgDialog::StammProgDialog(AppContext& ctx, QWidget* parent)
     for (QWidget* w : {static_cast<QWidget*>(p1), static_cast<QWidget*>(p2), static_cast<QWidget*>(p3),
                        static_cast<QWidget*>(key)})
         bar().addEditWidget(w);
+    if (core::StateSwitch(m_ctx.dm, m_ctx.session).chosen().isEmpty())
+        bar().addEditWidget(state);
+    else
+        state->setEnabled(false);
     connect(&bar(), &EditPatternBar::triggered, this, &StammProgDialog::onAction);
     connect(choose, &QToolButton::clicked, this, &StammProgDialog::chooseKey);
 
@@ -143,6 +159,7 @@ void StammProgDialog::display(const core::Row& row)
     m_land->setText(row.value(QStringLiteral("AGS_LAND")).toString());
     m_regbez->setText(row.value(QStringLiteral("AGS_REGBEZ")).toString());
     m_kreis->setText(row.value(QStringLiteral("AGS_KREIS")).toString());
+    m_state->setCurrentIndex(m_state->findText(core::StateSwitch(m_ctx.dm, m_ctx.session).chosen()));
 }
 
 core::Row StammProgDialog::edited() const
@@ -170,6 +187,9 @@ void StammProgDialog::onAction(EditAction action)
         core::guarded(m_ctx.prompter, [this] {
             const core::ProgramSettings settings(m_ctx.dm, m_ctx.session);
             settings.save(edited());
+            if (core::StateSwitch states(m_ctx.dm, m_ctx.session);
+                states.chosen().isEmpty() && m_state->currentIndex() >= 0)
+                states.choose(m_state->currentText());
             m_row = settings.load();
             display(m_row);
             bar().browse(true);

@@ -4,6 +4,7 @@
 #include "ui/common/RecordDialog.h"
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 
 namespace orv::ui {
@@ -37,6 +38,7 @@ private:
     QLineEdit* m_land;
     QLineEdit* m_regbez;
     QLineEdit* m_kreis;
+    QComboBox* m_state;
     StatusLine* m_status;
     core::Row m_row; // the row as loaded, or as editing began
 };

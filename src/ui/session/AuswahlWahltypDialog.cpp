@@ -1,7 +1,5 @@
 #include "ui/session/AuswahlWahltypDialog.h"
 
-#include "core/session/Session.h"
-
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -9,8 +7,7 @@
 
 namespace orv::ui {
 
-AuswahlWahltypDialog::AuswahlWahltypDialog(core::Session& session, QWidget* parent)
-    : QDialog(parent), m_session(session)
+AuswahlWahltypDialog::AuswahlWahltypDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("F_AUSWAHL_WAHLTYP"));
     setWindowTitle(QStringLiteral("Auswahl - Wahltyp"));
@@ -30,7 +27,7 @@ AuswahlWahltypDialog::AuswahlWahltypDialog(core::Session& session, QWidget* pare
     next->setDefault(true);
     layout->addWidget(next, 0, Qt::AlignRight);
     connect(next, &QPushButton::clicked, this, [this] {
-        m_session.wahltyp_wrs = m_list->currentData().toString();
+        m_wahltyp_wrs = m_list->currentData().toString();
         accept();
     });
 }

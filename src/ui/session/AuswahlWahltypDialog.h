@@ -4,10 +4,6 @@
 
 class QComboBox;
 
-namespace orv::core {
-class Session;
-}
-
 namespace orv::ui {
 
 // F_AUSWAHL_WAHLTYP: the election-type code handed to the WRS transfer file.
@@ -15,13 +11,16 @@ class AuswahlWahltypDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit AuswahlWahltypDialog(core::Session& session, QWidget* parent = nullptr);
+    explicit AuswahlWahltypDialog(QWidget* parent = nullptr);
+
+    // The chosen code, "4" to "7", once "Weiter" was pressed.
+    const QString& wahltyp_wrs() const { return m_wahltyp_wrs; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    core::Session& m_session;
+    QString m_wahltyp_wrs;
     QComboBox* m_list;
 };
 

@@ -1,0 +1,37 @@
+#include "core/session/StateSwitch.h"
+
+#include "core/data/DataModule.h"
+#include "core/session/Session.h"
+#include "core/session/SessionWriter.h"
+
+namespace orv::core {
+
+StateSwitch::StateSwitch(DataModule& dm, Session& session) : m_dm(dm), m_session(session) {}
+
+QStringList StateSwitch::names()
+{
+    return {QStringLiteral("Niedersachsen"), QStringLiteral("Sachsen-Anhalt"), QStringLiteral("Brandenburg")};
+}
+
+QString StateSwitch::chosen() const
+{
+    const auto state = m_dm.bundesland().marked(QStringLiteral("kennz"));
+    return state ? state->value(QStringLiteral("BUNDESLAND")).toString() : QString();
+}
+
+void StateSwitch::choose(const QString& name)
+{
+    auto states = m_dm.bundesland();
+    const auto row = states.first(QStringLiteral("BUNDESLAND = ?"), {name});
+    if (!row)
+        return;
+    states.setMark(QStringLiteral("kennz"), row->value(QStringLiteral("rowid")));
+    SessionWriter write(m_session);
+    write.setCurrentBlNr(row->value(QStringLiteral("BL_NR")).toString());
+    // The current election, when there is one, keeps the state it was made for.
+    if (m_session.currentWahlId().isNull() || m_session.akt_land().isEmpty())
+        write.set_akt_land(m_session.currentBlNr());
+    write.publish();
+}
+
+} // namespace orv::core
