@@ -1,0 +1,90 @@
+#include "formats/SpreadsheetReader.h"
+
+#include "formats/CsvReader.h"
+#include "formats/OdsReader.h"
+#include "formats/XlsReader.h"
+#include "formats/XlsxReader.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <orcus/orcus_ods.hpp>
+#include <orcus/orcus_xlsx.hpp>
+
+namespace orv::formats {
+
+SpreadsheetReader::Format SpreadsheetReader::formatOf(const QString& path, const QByteArray& content)
+{
+    const auto* blob = reinterpret_cast<const unsigned char*>(content.constData());
+    const auto size = static_cast<std::size_t>(content.size());
+    if (content.startsWith("\xD0\xCF\x11\xE0"))
+        return Format::Xls;
+    if (content.startsWith("PK\x03\x04")) {
+        if (orcus::orcus_xlsx::detect(blob, size))
+            return Format::Xlsx;
+        if (orcus::orcus_ods::detect(blob, size))
+            return Format::Ods;
+    }
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == u"xls")
+        return Format::Xls;
+    if (suffix == u"xlsx")
+        return Format::Xlsx;
+    if (suffix == u"ods")
+        return Format::Ods;
+    return Format::Csv;
+}
+
+bool SpreadsheetReader::read(const QString& path, const Options& options)
+{
+    m_sheets.clear();
+    m_error = {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_error = FormatError::cannotOpen(path);
+        return false;
+    }
+    // A binary workbook is mapped by its own reader rather than read here once more.
+    const QByteArray head = file.peek(8);
+    if (head.startsWith("\xD0\xCF\x11\xE0") || formatOf(path, head) == Format::Xls) {
+        file.close();
+        const XlsReader book = XlsReader::open(path);
+        if (!book.isOk()) {
+            m_error = book.formatError();
+            return false;
+        }
+        for (int i = 0; i < book.sheetCount(); ++i)
+            m_sheets.append({book.sheetNames().at(i), book.rows(i)});
+        return true;
+    }
+    const QByteArray bytes = file.readAll();
+    const auto readWith = [&](OrcusReader&& reader) {
+        if (!reader.read(bytes, path)) {
+            m_error = reader.error();
+            return false;
+        }
+        const QStringList names = reader.sheetNames();
+        for (int i = 0; i < names.size(); ++i)
+            m_sheets.append({names.at(i), reader.textRows(i)});
+        return true;
+    };
+    switch (formatOf(path, bytes)) {
+    case Format::Xlsx:
+        return readWith(XlsxReader());
+    case Format::Ods:
+        return readWith(OdsReader());
+    case Format::Xls:
+    case Format::Csv:
+        break;
+    }
+    CsvReader reader(options.csv);
+    const QList<QStringList> rows = reader.read(bytes, path);
+    if (!reader.error().isEmpty()) {
+        m_error = reader.error();
+        return false;
+    }
+    m_sheets.append({QFileInfo(path).completeBaseName(), rows});
+    return true;
+}
+
+} // namespace orv::formats
