@@ -10,6 +10,9 @@ class OdsReader : public OrcusReader
 {
 public:
     OdsReader() : OrcusReader(OrcusWorkbook::Format::Ods) {}
+
+protected:
+    void addMissedCells(const QByteArray& bytes, OrcusWorkbook* book) const override;
 };
 
 } // namespace orv::formats

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <exception>
+
 namespace orv::formats {
 
 void OrcusReader::addMissedCells(const QByteArray&, OrcusWorkbook*) const {}
@@ -18,7 +20,13 @@ bool OrcusReader::read(const QByteArray& bytes, const QString& name)
         m_error = FormatError(name, reason);
         return false;
     }
-    addMissedCells(bytes, &book);
+    try {
+        addMissedCells(bytes, &book);
+    } catch (const std::exception& e) {
+        m_error = FormatError(name, QStringLiteral("Die Arbeitsmappe ist beschädigt oder abgeschnitten (%1).")
+                                        .arg(QString::fromLocal8Bit(e.what())));
+        return false;
+    }
     m_names = book.sheetNames();
     book.resolve(&m_values, &m_texts);
     return true;

@@ -37,6 +37,8 @@ struct Cell
     QVariant value;
     std::size_t xf = 0;
     bool hasXf = false;
+    NumberFormat format; // set where the reader found the format outside liborcus
+    bool hasFormat = false;
 };
 
 class SharedStrings final : public iface::import_shared_strings
@@ -274,7 +276,9 @@ public:
             row.reserve(static_cast<qsizetype>(cells.size()));
             textRow.reserve(static_cast<qsizetype>(cells.size()));
             for (const Cell& c : cells) {
-                const NumberFormat format = c.hasXf ? styles.formatOfXf(c.xf) : NumberFormat();
+                const NumberFormat format = c.hasFormat ? c.format
+                                            : c.hasXf   ? styles.formatOfXf(c.xf)
+                                                        : NumberFormat();
                 row.append(resolve(c.value, format, origin));
                 textRow.append(CellText::of(row.constLast(), format));
             }
@@ -437,10 +441,20 @@ bool OrcusWorkbook::read(Format format, const QByteArray& bytes, QString* reason
     return true;
 }
 
-void OrcusWorkbook::putText(int sheet, int row, int column, const QString& text)
+void OrcusWorkbook::put(int sheet, int row, int column, const QVariant& value)
 {
     if (sheet >= 0 && static_cast<std::size_t>(sheet) < m_factory->sheets.size())
-        m_factory->sheets[static_cast<std::size_t>(sheet)]->put(row, column, text);
+        m_factory->sheets[static_cast<std::size_t>(sheet)]->put(row, column, value);
+}
+
+void OrcusWorkbook::setFormat(int sheet, int row, int column, const NumberFormat& format)
+{
+    if (sheet < 0 || static_cast<std::size_t>(sheet) >= m_factory->sheets.size())
+        return;
+    if (Cell* c = m_factory->sheets[static_cast<std::size_t>(sheet)]->cell(row, column)) {
+        c->format = format;
+        c->hasFormat = true;
+    }
 }
 
 QStringList OrcusWorkbook::sheetNames() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formats/NumberFormat.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -26,8 +28,9 @@ public:
 
     // False with a German reason when the bytes are no readable workbook of the format.
     bool read(Format format, const QByteArray& bytes, QString* reason);
-    // Sets a text cell that liborcus passed over.
-    void putText(int sheet, int row, int column, const QString& text);
+    // Sets a cell value, or the number format of a cell, that liborcus passed over.
+    void put(int sheet, int row, int column, const QVariant& value);
+    void setFormat(int sheet, int row, int column, const NumberFormat& format);
 
     QStringList sheetNames() const;
     // Per sheet, the rows from the first on, each as long as its last filled cell.

@@ -8,7 +8,7 @@ namespace orv::formats {
 void XlsxReader::addMissedCells(const QByteArray& bytes, OrcusWorkbook* book) const
 {
     for (const XlsxInlineStrings::Cell& cell : XlsxInlineStrings::read(bytes))
-        book->putText(cell.sheet, cell.row, cell.column, cell.text);
+        book->put(cell.sheet, cell.row, cell.column, cell.text);
 }
 
 QString XlsxReader::text(const QVariant& cell)
