@@ -20,7 +20,8 @@ int firstLineNotUtf8(QByteArrayView bytes)
         if (end < 0)
             end = bytes.size();
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        (void)utf8(bytes.sliced(start, end - start));
+        const QString decoded = utf8(bytes.sliced(start, end - start)); // decodes only when taken
+        Q_UNUSED(decoded);
         if (utf8.hasError())
             return line;
         start = end + 1;
@@ -63,10 +64,7 @@ QList<QStringList> CsvReader::read(const QByteArray& bytes, const QString& name)
     const QString text = decode(bytes, &m_encoding, &badLine);
     if (badLine > 0)
         m_error = FormatError(
-            name,
-            QStringLiteral(
-                "Sie ist als UTF-8 gekennzeichnet, enthält aber Zeichen in einer anderen Kodierung."),
-            badLine);
+            name, QStringLiteral("Die Datei ist als UTF-8 gekennzeichnet, die Zeile ist es nicht."), badLine);
     const QChar sep = QLatin1Char(m_dialect.separator);
     const QChar quote = QLatin1Char('"');
 

@@ -28,6 +28,8 @@ void CsvWriter::addValue(const QVariant& value)
         s = QString::number(value.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
     else if (value.typeId() == QMetaType::QDate)
         s = CellText::date(value.toDate());
+    else if (value.typeId() == QMetaType::Bool)
+        s = CellText::boolean(value.toBool());
     else if (value.isValid())
         s = value.toString();
 

@@ -13,6 +13,8 @@
 #include <orcus/orcus_ods.hpp>
 #include <orcus/orcus_xlsx.hpp>
 #include <orcus/spreadsheet/import_interface.hpp>
+#include <orcus/zip_archive.hpp>
+#include <orcus/zip_archive_stream.hpp>
 
 #include <cmath>
 #include <exception>
@@ -416,6 +418,16 @@ bool OrcusWorkbook::read(Format format, const QByteArray& bytes, QString* reason
     // liborcus takes any ZIP archive and then fails deep inside with an English message, or
     // reads nothing at all; a file that is no workbook of the kind is refused here in plain words.
     const bool zip = bytes.startsWith("PK\x03\x04");
+    if (zip) {
+        try {
+            orcus::zip_archive_stream_blob archiveStream(head, size);
+            orcus::zip_archive archive(&archiveStream);
+            archive.load();
+        } catch (const std::exception&) {
+            *reason = QStringLiteral("Das ZIP-Archiv ist beschädigt oder abgeschnitten.");
+            return false;
+        }
+    }
     const bool kind =
         format == Format::Xlsx ? orcus::orcus_xlsx::detect(head, size) : orcus::orcus_ods::detect(head, size);
     if (!zip || !kind) {

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <orcus/orcus_ods.hpp>
 #include <orcus/orcus_xlsx.hpp>
 
@@ -35,7 +37,34 @@ SpreadsheetReader::Format SpreadsheetReader::formatOf(const QString& path, const
     return Format::Csv;
 }
 
+namespace {
+
+// Every row as wide as the widest of its sheet, as the .xls reader gives them, so that an empty
+// last cell reads the same from every format.
+void padRows(QList<SpreadsheetReader::Sheet>* sheets)
+{
+    for (SpreadsheetReader::Sheet& sheet : *sheets) {
+        qsizetype width = 0;
+        for (const QStringList& row : sheet.rows)
+            width = std::max(width, row.size());
+        for (QStringList& row : sheet.rows)
+            row.resize(width);
+    }
+}
+
+} // namespace
+
 bool SpreadsheetReader::read(const QString& path, const Options& options)
+{
+    if (!readUnpadded(path, options)) {
+        m_sheets.clear();
+        return false;
+    }
+    padRows(&m_sheets);
+    return true;
+}
+
+bool SpreadsheetReader::readUnpadded(const QString& path, const Options& options)
 {
     m_sheets.clear();
     m_error = {};
@@ -46,7 +75,8 @@ bool SpreadsheetReader::read(const QString& path, const Options& options)
     }
     // A binary workbook is mapped by its own reader rather than read here once more.
     const QByteArray head = file.peek(8);
-    if (head.startsWith("\xD0\xCF\x11\xE0") || formatOf(path, head) == Format::Xls) {
+    if (head.startsWith("\xD0\xCF\x11\xE0") ||
+        (formatOf(path, {}) == Format::Xls && !head.startsWith("PK\x03\x04"))) {
         file.close();
         const XlsReader book = XlsReader::open(path);
         if (!book.isOk()) {
@@ -73,7 +103,12 @@ bool SpreadsheetReader::read(const QString& path, const Options& options)
         return readWith(XlsxReader());
     case Format::Ods:
         return readWith(OdsReader());
-    case Format::Xls:
+    case Format::Xls: {
+        // A ZIP archive named .xls that is no other workbook: the .xls reader says what it is.
+        const XlsReader book = XlsReader::fromData(bytes, path);
+        m_error = book.formatError();
+        return false;
+    }
     case Format::Csv:
         break;
     }

@@ -35,7 +35,8 @@ public:
         QList<QStringList> rows;
     };
 
-    // A workbook that cannot be read completely gives an error and no sheets at all.
+    // A workbook that cannot be read completely gives an error and no sheets at all. Every row is
+    // as wide as the widest of its sheet.
     bool read(const QString& path, const Options& options = {});
     const QList<Sheet>& sheets() const { return m_sheets; }
     const FormatError& error() const { return m_error; }
@@ -44,6 +45,8 @@ public:
     static Format formatOf(const QString& path, const QByteArray& content);
 
 private:
+    bool readUnpadded(const QString& path, const Options& options);
+
     QList<Sheet> m_sheets;
     FormatError m_error;
 };

@@ -96,6 +96,9 @@ void XlsxWriter::writeCell(int column, const QVariant& value, lxw_format* format
     case QMetaType::Float:
         result = worksheet_write_number(m_sheet, m_row, col, value.toDouble(), format);
         break;
+    case QMetaType::Bool:
+        result = worksheet_write_boolean(m_sheet, m_row, col, value.toBool() ? 1 : 0, format);
+        break;
     case QMetaType::QDate: {
         const QDate date = value.toDate();
         if (const auto serial = NumberFormat::dateToSerial(date)) {

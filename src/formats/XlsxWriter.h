@@ -14,9 +14,9 @@ namespace orv::formats {
 
 // Writes a workbook with one sheet, row after row, in libxlsxwriter's constant-memory mode, so
 // that 100,000 rows of 90 columns need neither much memory nor much time. A QString value becomes
-// a text cell (Excel holds up to 32,767 characters), a number a number cell, a QDate a date cell
-// shown dd.mm.yyyy (before 01.03.1900, which Excel cannot show, as that text), an invalid
-// QVariant an empty cell. The file appears under its name only when it was written completely.
+// a text cell (Excel holds up to 32,767 characters), a number a number cell, a bool a boolean cell, a QDate a
+// date cell shown dd.mm.yyyy (before 01.03.1900, which Excel cannot show, as that text), an invalid QVariant
+// an empty cell. The file appears under its name only when it was written completely.
 class XlsxWriter
 {
 public:

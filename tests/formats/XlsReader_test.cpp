@@ -277,7 +277,8 @@ TEST(XlsReader, BadInputGivesErrorNamingFileAndNoSheets)
     };
     const Case cases[] = {
         {"empty file", {}, "Sie ist leer."},
-        {"not a compound file", "Name;Vorname\nMüller;Anna\n", "Sie ist keine Excel-97-2003-Arbeitsmappe (.xls)."},
+        {"not a compound file", "Name;Vorname\nMüller;Anna\n",
+         "Sie ist keine Excel-97-2003-Arbeitsmappe (.xls)."},
         {"xlsx renamed", QByteArray("PK\x03\x04", 4) + QByteArray(100, 'x'),
          "Sie ist eine Excel-Arbeitsmappe ab Excel 2007 (.xlsx) mit der Endung .xls."},
         {"truncated container", valid.left(1536), "abgeschnitten"},

@@ -47,8 +47,9 @@ TEST(XlsWriter, RefusesWhatASheetCannotHold)
 {
     XlsWriter writer;
     EXPECT_FALSE(writer.addRow({QString(XlsWriter::kMaxTextLength + 1, QChar(u'x'))}));
-    EXPECT_EQ(writer.error(), "Zeile 1, Spalte 1: Ein Text mit 32768 Zeichen ist länger als die 32767, die eine "
-                              ".xls-Zelle fasst.");
+    EXPECT_EQ(writer.error(),
+              "Zeile 1, Spalte 1: Ein Text mit 32768 Zeichen ist länger als die 32767, die eine "
+              ".xls-Zelle fasst.");
     EXPECT_FALSE(writer.addRow(QVariantList(XlsWriter::kMaxColumns + 1, 1)));
     EXPECT_EQ(writer.rowCount(), 0);
     ASSERT_TRUE(writer.addRow({1}));
