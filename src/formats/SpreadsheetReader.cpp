@@ -73,19 +73,18 @@ bool SpreadsheetReader::readUnpadded(const QString& path, const Options& options
         m_error = FormatError::cannotOpen(path);
         return false;
     }
+    const auto takeXls = [&](const XlsReader& book) {
+        m_error = book.formatError();
+        for (int i = 0; i < book.sheetCount(); ++i)
+            m_sheets.append({book.sheetNames().at(i), book.rows(i)});
+        return book.isOk();
+    };
     // A binary workbook is mapped by its own reader rather than read here once more.
     const QByteArray head = file.peek(8);
     if (head.startsWith("\xD0\xCF\x11\xE0") ||
         (formatOf(path, {}) == Format::Xls && !head.startsWith("PK\x03\x04"))) {
         file.close();
-        const XlsReader book = XlsReader::open(path);
-        if (!book.isOk()) {
-            m_error = book.formatError();
-            return false;
-        }
-        for (int i = 0; i < book.sheetCount(); ++i)
-            m_sheets.append({book.sheetNames().at(i), book.rows(i)});
-        return true;
+        return takeXls(XlsReader::open(path));
     }
     const QByteArray bytes = file.readAll();
     const auto readWith = [&](OrcusReader&& reader) {
@@ -103,12 +102,9 @@ bool SpreadsheetReader::readUnpadded(const QString& path, const Options& options
         return readWith(XlsxReader());
     case Format::Ods:
         return readWith(OdsReader());
-    case Format::Xls: {
+    case Format::Xls:
         // A ZIP archive named .xls that is no other workbook: the .xls reader says what it is.
-        const XlsReader book = XlsReader::fromData(bytes, path);
-        m_error = book.formatError();
-        return false;
-    }
+        return takeXls(XlsReader::fromData(bytes, path));
     case Format::Csv:
         break;
     }
