@@ -418,18 +418,20 @@ bool OrcusWorkbook::read(Format format, const QByteArray& bytes, QString* reason
     // liborcus takes any ZIP archive and then fails deep inside with an English message, or
     // reads nothing at all; a file that is no workbook of the kind is refused here in plain words.
     const bool zip = bytes.startsWith("PK\x03\x04");
+    bool kind = false;
     if (zip) {
+        // Both the archive and the detection throw on a damaged ZIP directory.
         try {
             orcus::zip_archive_stream_blob archiveStream(head, size);
             orcus::zip_archive archive(&archiveStream);
             archive.load();
+            kind = format == Format::Xlsx ? orcus::orcus_xlsx::detect(head, size)
+                                          : orcus::orcus_ods::detect(head, size);
         } catch (const std::exception&) {
             *reason = QStringLiteral("Das ZIP-Archiv ist beschädigt oder abgeschnitten.");
             return false;
         }
     }
-    const bool kind =
-        format == Format::Xlsx ? orcus::orcus_xlsx::detect(head, size) : orcus::orcus_ods::detect(head, size);
     if (!zip || !kind) {
         *reason = !zip ? QStringLiteral("Sie ist keine Arbeitsmappe (kein ZIP-Archiv).")
                   : format == Format::Xlsx
@@ -451,6 +453,18 @@ bool OrcusWorkbook::read(Format format, const QByteArray& bytes, QString* reason
         return false;
     }
     return true;
+}
+
+bool OrcusWorkbook::detect(Format format, const QByteArray& bytes)
+{
+    const auto* head = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const auto size = static_cast<std::size_t>(bytes.size());
+    try {
+        return format == Format::Xlsx ? orcus::orcus_xlsx::detect(head, size)
+                                      : orcus::orcus_ods::detect(head, size);
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 void OrcusWorkbook::put(int sheet, int row, int column, const QVariant& value)

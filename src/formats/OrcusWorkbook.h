@@ -26,6 +26,9 @@ public:
     OrcusWorkbook(const OrcusWorkbook&) = delete;
     OrcusWorkbook& operator=(const OrcusWorkbook&) = delete;
 
+    // Whether the bytes look like a workbook of the format; false for a damaged ZIP archive too.
+    static bool detect(Format format, const QByteArray& bytes);
+
     // False with a German reason when the bytes are no readable workbook of the format.
     bool read(Format format, const QByteArray& bytes, QString* reason);
     // Sets a cell value, or the number format of a cell, that liborcus passed over.

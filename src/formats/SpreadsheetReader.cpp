@@ -2,6 +2,7 @@
 
 #include "formats/CsvReader.h"
 #include "formats/OdsReader.h"
+#include "formats/OrcusWorkbook.h"
 #include "formats/XlsReader.h"
 #include "formats/XlsxReader.h"
 
@@ -10,21 +11,16 @@
 
 #include <algorithm>
 
-#include <orcus/orcus_ods.hpp>
-#include <orcus/orcus_xlsx.hpp>
-
 namespace orv::formats {
 
 SpreadsheetReader::Format SpreadsheetReader::formatOf(const QString& path, const QByteArray& content)
 {
-    const auto* blob = reinterpret_cast<const unsigned char*>(content.constData());
-    const auto size = static_cast<std::size_t>(content.size());
     if (content.startsWith("\xD0\xCF\x11\xE0"))
         return Format::Xls;
     if (content.startsWith("PK\x03\x04")) {
-        if (orcus::orcus_xlsx::detect(blob, size))
+        if (OrcusWorkbook::detect(OrcusWorkbook::Format::Xlsx, content))
             return Format::Xlsx;
-        if (orcus::orcus_ods::detect(blob, size))
+        if (OrcusWorkbook::detect(OrcusWorkbook::Format::Ods, content))
             return Format::Ods;
     }
     const QString suffix = QFileInfo(path).suffix().toLower();
