@@ -9,13 +9,41 @@ namespace orv::formats {
 
 CsvReader::CsvReader(const CsvDialect& dialect) : m_dialect(dialect) {}
 
-QString CsvReader::decode(const QByteArray& bytes, CsvDialect::Encoding* found)
+namespace {
+
+// The first line, counted from 1, that holds bytes that are no UTF-8; 0 when all are.
+int firstLineNotUtf8(QByteArrayView bytes)
+{
+    int line = 1;
+    for (qsizetype start = 0; start < bytes.size(); ++line) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString decoded = utf8(bytes.sliced(start, end - start)); // decodes only when taken
+        Q_UNUSED(decoded);
+        if (utf8.hasError())
+            return line;
+        start = end + 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+QString CsvReader::decode(const QByteArray& bytes, CsvDialect::Encoding* found, int* badLine)
 {
     CsvDialect::Encoding encoding = CsvDialect::Encoding::Windows1252;
     QString text;
+    if (badLine)
+        *badLine = 0;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         encoding = CsvDialect::Encoding::Utf8WithBom;
-        text = QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+        const QByteArrayView body = QByteArrayView(bytes).sliced(3);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        text = utf8(body);
+        if (utf8.hasError() && badLine)
+            *badLine = firstLineNotUtf8(body);
     } else {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         text = utf8(bytes);
@@ -29,10 +57,14 @@ QString CsvReader::decode(const QByteArray& bytes, CsvDialect::Encoding* found)
     return text;
 }
 
-QList<QStringList> CsvReader::read(const QByteArray& bytes)
+QList<QStringList> CsvReader::read(const QByteArray& bytes, const QString& name)
 {
-    m_error.clear();
-    const QString text = decode(bytes, &m_encoding);
+    m_error = {};
+    int badLine = 0;
+    const QString text = decode(bytes, &m_encoding, &badLine);
+    if (badLine > 0)
+        m_error = FormatError(
+            name, QStringLiteral("Die Datei ist als UTF-8 gekennzeichnet, die Zeile ist es nicht."), badLine);
     const QChar sep = QLatin1Char(m_dialect.separator);
     const QChar quote = QLatin1Char('"');
 
@@ -40,6 +72,8 @@ QList<QStringList> CsvReader::read(const QByteArray& bytes)
     QStringList row;
     QString value;
     bool quoted = false; // inside an open quote
+    int line = 1;
+    int quoteLine = 0; // where the open quote began
     bool rowStarted = false;
     const auto endValue = [&] {
         row.append(m_dialect.trimValues ? value.trimmed() : value);
@@ -57,6 +91,9 @@ QList<QStringList> CsvReader::read(const QByteArray& bytes)
         const QChar c = text.at(i);
         if (quoted) {
             if (c != quote) {
+                if (c == QLatin1Char('\n') ||
+                    (c == QLatin1Char('\r') && (i + 1 == n || text.at(i + 1) != QLatin1Char('\n'))))
+                    ++line;
                 value.append(c);
             } else if (i + 1 < n && text.at(i + 1) == quote) {
                 value.append(quote);
@@ -72,6 +109,7 @@ QList<QStringList> CsvReader::read(const QByteArray& bytes)
         } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
             if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
                 ++i;
+            ++line;
             // A line without a single character carries no record.
             if (rowStarted || !value.isEmpty())
                 endRow();
@@ -80,14 +118,16 @@ QList<QStringList> CsvReader::read(const QByteArray& bytes)
             // quote in the middle of a bare value is an ordinary character.
             value.clear();
             quoted = true;
+            quoteLine = line;
             rowStarted = true;
         } else {
             value.append(c);
             rowStarted = true;
         }
     }
-    if (quoted)
-        m_error = QStringLiteral("Ein Anführungszeichen wurde nicht geschlossen.");
+    if (quoted && m_error.isEmpty())
+        m_error =
+            FormatError(name, QStringLiteral("Ein Anführungszeichen wurde nicht geschlossen."), quoteLine);
     if (rowStarted || !value.isEmpty())
         endRow();
     return rows;
@@ -97,11 +137,11 @@ bool CsvReader::readFile(const QString& path, QList<QStringList>& rows)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_error = file.errorString();
+        m_error = FormatError::cannotOpen(path);
         return false;
     }
-    rows = read(file.readAll());
-    return true;
+    rows = read(file.readAll(), path);
+    return m_error.isEmpty();
 }
 
 } // namespace orv::formats

@@ -1,6 +1,8 @@
 #include "formats/CsvWriter.h"
 
+#include "formats/CellText.h"
 #include "formats/Cp1252.h"
+#include "formats/FormatError.h"
 
 #include <QSaveFile>
 
@@ -24,6 +26,10 @@ void CsvWriter::addValue(const QVariant& value)
     QString s;
     if (value.typeId() == QMetaType::Double)
         s = QString::number(value.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+    else if (value.typeId() == QMetaType::QDate)
+        s = CellText::date(value.toDate());
+    else if (value.typeId() == QMetaType::Bool)
+        s = CellText::boolean(value.toBool());
     else if (value.isValid())
         s = value.toString();
 
@@ -83,7 +89,7 @@ bool CsvWriter::writeFile(const QString& path)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(data()) < 0 || !file.commit()) {
-        m_error = file.errorString();
+        m_error = FormatError::cannotOpen(path, FormatError::Action::Write).message();
         return false;
     }
     m_error.clear();

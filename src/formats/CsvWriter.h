@@ -11,7 +11,8 @@ namespace orv::formats {
 
 // Writes rows of values as a separated text file. A QString value is text; a number (int, double,
 // ...) is written bare where the dialect quotes only text, a fraction with a decimal comma as
-// German programs read it; an invalid QVariant is an empty value without quotes.
+// German programs read it; a QDate as dd.MM.yyyy and a bool as TRUE or FALSE, bare like a number; an invalid
+// QVariant is an empty value without quotes.
 class CsvWriter
 {
 public:

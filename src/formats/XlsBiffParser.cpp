@@ -205,12 +205,14 @@ bool XlsBiffParser::fail(const QString& reason)
 bool XlsBiffParser::readRecord(qsizetype pos, Record* record)
 {
     if (pos + 4 > m_size)
-        return fail(QStringLiteral("the workbook stream ends in the middle of a record (truncated file)"));
+        return fail(
+            QStringLiteral("Die Arbeitsmappe endet mitten in einem Datensatz; die Datei ist abgeschnitten."));
     record->type = u16(m_data + pos);
     record->size = u16(m_data + pos + 2);
     record->offset = pos + 4;
     if (record->offset + record->size > m_size)
-        return fail(QStringLiteral("the workbook stream ends in the middle of a record (truncated file)"));
+        return fail(
+            QStringLiteral("Die Arbeitsmappe endet mitten in einem Datensatz; die Datei ist abgeschnitten."));
     return true;
 }
 
@@ -220,7 +222,7 @@ bool XlsBiffParser::parse(XlsWorkbookData* out)
     if (!parseGlobals(out, &sheets))
         return false;
     if (sheets.empty())
-        return fail(QStringLiteral("the workbook has no worksheet"));
+        return fail(QStringLiteral("Die Arbeitsmappe hat kein Tabellenblatt."));
     m_sharedCount = static_cast<quint32>(out->strings.size());
 
     // Sheets are read in the order they lie in the stream and may not overlap: a damaged sheet
@@ -237,7 +239,8 @@ bool XlsBiffParser::parse(XlsWorkbookData* out)
         XlsWorkbookData::Sheet& sheet = out->sheets[order[k]];
         sheet.name = name;
         if (offset < readUpTo)
-            return fail(QStringLiteral("the sheet \"%1\" overlaps another sheet").arg(name));
+            return fail(
+                QStringLiteral("Das Tabellenblatt „%1“ überschneidet sich mit einem anderen.").arg(name));
         // Room for as many cells as the sheet's bytes could hold (six bytes each in a MULRK), so
         // that a large sheet is not copied as it grows; reserved memory that is never touched
         // costs nothing.
@@ -259,11 +262,11 @@ bool XlsBiffParser::parseGlobals(XlsWorkbookData* out, std::vector<std::pair<QSt
     if (!readRecord(0, &r))
         return false;
     if (r.type != kBof || r.size < 4)
-        return fail(QStringLiteral("the workbook stream does not start with a BIFF header"));
+        return fail(QStringLiteral("Die Arbeitsmappe beginnt nicht mit einem BIFF-Kopf."));
     if (u16(m_data + r.offset) != kBiff8 || u16(m_data + r.offset + 2) != kGlobalsSubstream)
-        return fail(QStringLiteral("the workbook is not in the Excel 97-2003 (BIFF8) format"));
+        return fail(QStringLiteral("Die Arbeitsmappe hat nicht das Format Excel 97-2003 (BIFF8)."));
 
-    QHash<int, XlsNumberFormat> customFormats;
+    QHash<int, NumberFormat> customFormats;
     std::vector<quint16> xfFormatIds;
     qsizetype pos = r.offset + r.size;
     for (;;) {
@@ -275,29 +278,29 @@ bool XlsBiffParser::parseGlobals(XlsWorkbookData* out, std::vector<std::pair<QSt
         case kEof: {
             out->xfFormats.reserve(xfFormatIds.size());
             for (const quint16 id : xfFormatIds)
-                out->xfFormats.push_back(customFormats.value(id, XlsNumberFormat::builtIn(id)));
+                out->xfFormats.push_back(customFormats.value(id, NumberFormat::builtIn(id)));
             return true;
         }
         case kFilePass:
-            return fail(QStringLiteral("the workbook is encrypted (protected with a password)"));
+            return fail(QStringLiteral("Die Arbeitsmappe ist verschlüsselt (mit einem Kennwort geschützt)."));
         case kDateMode:
             if (r.size >= 2)
                 out->system1904 = u16(body) == 1;
             break;
         case kFormat: {
             if (r.size < 5)
-                return fail(QStringLiteral("a number format record is damaged"));
+                return fail(QStringLiteral("Ein Zahlenformat ist beschädigt."));
             PieceReader reader;
             reader.add(body + 2, r.size - 2);
             QString code;
             if (!reader.readString(&code))
-                return fail(QStringLiteral("a number format record is damaged"));
-            customFormats.insert(u16(body), XlsNumberFormat::fromCode(code));
+                return fail(QStringLiteral("Ein Zahlenformat ist beschädigt."));
+            customFormats.insert(u16(body), NumberFormat::fromCode(code));
             break;
         }
         case kXf:
             if (r.size < 4)
-                return fail(QStringLiteral("a cell format record is damaged"));
+                return fail(QStringLiteral("Ein Zellformat ist beschädigt."));
             xfFormatIds.push_back(u16(body + 2));
             break;
         case kSst:
@@ -306,14 +309,14 @@ bool XlsBiffParser::parseGlobals(XlsWorkbookData* out, std::vector<std::pair<QSt
             break;
         case kBoundSheet: {
             if (r.size < 8)
-                return fail(QStringLiteral("a sheet record is damaged"));
+                return fail(QStringLiteral("Ein Tabellenblatt-Eintrag ist beschädigt."));
             // Only worksheets hold cells; charts and macro sheets are left out.
             if (body[5] != 0)
                 break;
             const uchar length = body[6];
             const bool wide = body[7] & 0x01;
             if (8 + qsizetype(length) * (wide ? 2 : 1) > r.size)
-                return fail(QStringLiteral("a sheet record is damaged"));
+                return fail(QStringLiteral("Ein Tabellenblatt-Eintrag ist beschädigt."));
             QString name;
             appendChars(&name, body + 8, length, wide);
             sheets->emplace_back(name, u32(body));
@@ -328,7 +331,7 @@ bool XlsBiffParser::parseGlobals(XlsWorkbookData* out, std::vector<std::pair<QSt
 bool XlsBiffParser::parseSharedStrings(qsizetype* pos, const Record& sst, QStringList* strings)
 {
     if (sst.size < 8)
-        return fail(QStringLiteral("the shared string table is damaged"));
+        return fail(QStringLiteral("Die Texttabelle ist beschädigt."));
     PieceReader reader;
     reader.add(m_data + sst.offset + 8, sst.size - 8);
     Record r;
@@ -344,7 +347,7 @@ bool XlsBiffParser::parseSharedStrings(qsizetype* pos, const Record& sst, QStrin
     QString text;
     for (quint32 i = 0; i < unique; ++i) {
         if (!reader.readString(&text))
-            return fail(QStringLiteral("the shared string table is damaged or truncated"));
+            return fail(QStringLiteral("Die Texttabelle ist beschädigt oder abgeschnitten."));
         strings->append(text);
     }
     return true;
@@ -362,7 +365,7 @@ bool XlsBiffParser::readStringRecord(qsizetype* pos, const Record& record, QStri
         *pos = r.offset + r.size;
     }
     if (!reader.readString(text))
-        return fail(QStringLiteral("a text cell is damaged"));
+        return fail(QStringLiteral("Eine Textzelle ist beschädigt."));
     return true;
 }
 
@@ -371,16 +374,19 @@ bool XlsBiffParser::parseSheet(quint32 offset, XlsWorkbookData* out, XlsWorkbook
 {
     Record r;
     if (offset >= m_size || !readRecord(offset, &r))
-        return fail(QStringLiteral("the sheet \"%1\" lies outside the workbook stream").arg(sheet->name));
+        return fail(
+            QStringLiteral("Das Tabellenblatt „%1“ liegt außerhalb der Arbeitsmappe.").arg(sheet->name));
     if (r.type != kBof || r.size < 4 || u16(m_data + r.offset + 2) != kWorksheetSubstream)
         return fail(
-            QStringLiteral("the sheet \"%1\" does not start where the workbook says").arg(sheet->name));
+            QStringLiteral("Das Tabellenblatt „%1“ beginnt nicht dort, wo die Arbeitsmappe es angibt.")
+                .arg(sheet->name));
 
     std::vector<XlsWorkbookData::Cell>& cells = sheet->cells;
     auto addCell = [&](quint32 row, quint32 column, quint16 xf, XlsCell::Kind kind, double value,
                        quint32 string) {
         if (column >= kMaxColumns)
-            return fail(QStringLiteral("the sheet \"%1\" has a cell beyond column IV").arg(sheet->name));
+            return fail(QStringLiteral("Das Tabellenblatt „%1“ hat eine Zelle jenseits der Spalte IV.")
+                            .arg(sheet->name));
         XlsWorkbookData::Cell& cell = cells.emplace_back();
         if (kind == XlsCell::Kind::Text)
             cell.string = string;
@@ -393,7 +399,7 @@ bool XlsBiffParser::parseSheet(quint32 offset, XlsWorkbookData* out, XlsWorkbook
         return true;
     };
     auto damaged = [&] {
-        return fail(QStringLiteral("a cell of the sheet \"%1\" is damaged").arg(sheet->name));
+        return fail(QStringLiteral("Eine Zelle des Tabellenblatts „%1“ ist beschädigt.").arg(sheet->name));
     };
 
     // A FORMULA with a text result is followed by a STRING record that holds the text.
@@ -421,8 +427,8 @@ bool XlsBiffParser::parseSheet(quint32 offset, XlsWorkbookData* out, XlsWorkbook
             break;
         case kDimensions:
             if (r.size >= 12 && (u32(b + 4) > kMaxRows || u16(b + 10) > kMaxColumns))
-                return fail(QStringLiteral(
-                                "the sheet \"%1\" claims %2 rows and %3 columns, more than the format allows")
+                return fail(QStringLiteral("Das Tabellenblatt „%1“ gibt %2 Zeilen und %3 Spalten an, mehr "
+                                           "als das Format erlaubt.")
                                 .arg(sheet->name)
                                 .arg(u32(b + 4))
                                 .arg(u16(b + 10)));
@@ -458,7 +464,8 @@ bool XlsBiffParser::parseSheet(quint32 offset, XlsWorkbookData* out, XlsWorkbook
                 return damaged();
             const quint32 index = u32(b + 6);
             if (index >= m_sharedCount)
-                return fail(QStringLiteral("a text cell of the sheet \"%1\" names a missing shared string")
+                return fail(QStringLiteral(
+                                "Eine Textzelle des Tabellenblatts „%1“ verweist auf einen fehlenden Text.")
                                 .arg(sheet->name));
             if (!addCell(u16(b), u16(b + 2), u16(b + 4), XlsCell::Kind::Text, 0, index))
                 return false;

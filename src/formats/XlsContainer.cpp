@@ -62,16 +62,17 @@ XlsContainer::XlsContainer(const QByteArray& bytes) : m_handles(std::make_unique
 {
     initGsf();
     if (bytes.isEmpty()) {
-        m_error = QStringLiteral("the file is empty");
+        m_error = QStringLiteral("Sie ist leer.");
         return;
     }
     if (bytes.startsWith("PK\x03\x04")) {
-        m_error = QStringLiteral("the file is an Excel 2007+ workbook (.xlsx) with the extension .xls");
+        m_error =
+            QStringLiteral("Sie ist eine Excel-Arbeitsmappe ab Excel 2007 (.xlsx) mit der Endung .xls.");
         return;
     }
     static const char kSignature[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
     if (!bytes.startsWith(QByteArray::fromRawData(kSignature, 8))) {
-        m_error = QStringLiteral("the file is not an Excel 97-2003 workbook (no compound-file header)");
+        m_error = QStringLiteral("Sie ist keine Excel-97-2003-Arbeitsmappe (.xls).");
         return;
     }
 
@@ -80,7 +81,7 @@ XlsContainer::XlsContainer(const QByteArray& bytes) : m_handles(std::make_unique
     GError* gerror = nullptr;
     m_handles->infile = gsf_infile_msole_new(m_handles->input, &gerror);
     if (!m_handles->infile) {
-        m_error = QStringLiteral("the compound-file container is damaged or truncated (%1)")
+        m_error = QStringLiteral("Der Dateicontainer ist beschädigt oder abgeschnitten (%1).")
                       .arg(gerror ? QString::fromUtf8(gerror->message) : QString());
         if (gerror)
             g_error_free(gerror);
@@ -100,21 +101,22 @@ XlsContainer::XlsContainer(const QByteArray& bytes) : m_handles(std::make_unique
             olderBook = true;
     }
     if (!m_handles->workbook) {
-        m_error = olderBook
-                      ? QStringLiteral("the workbook is in the Excel 5.0/95 format, which is not supported")
-                      : QStringLiteral("the container holds no Excel workbook stream");
+        m_error =
+            olderBook
+                ? QStringLiteral("Die Arbeitsmappe hat das Format Excel 5.0/95, das nicht unterstützt wird.")
+                : QStringLiteral("Der Dateicontainer enthält keine Excel-Arbeitsmappe.");
         return;
     }
     const gsf_off_t size = gsf_input_size(m_handles->workbook);
     if (size <= 0 || size > bytes.size()) {
-        m_error = QStringLiteral("the workbook stream is empty or larger than the file");
+        m_error = QStringLiteral("Die Arbeitsmappe ist leer oder größer als die Datei.");
         return;
     }
     // Without a buffer of ours libgsf hands out the file's own bytes when the stream is in one
     // piece, else a copy it keeps until the handles go.
     const guint8* data = gsf_input_read(m_handles->workbook, static_cast<size_t>(size), nullptr);
     if (!data) {
-        m_error = QStringLiteral("the workbook stream is truncated");
+        m_error = QStringLiteral("Die Arbeitsmappe ist abgeschnitten.");
         return;
     }
     m_stream = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
@@ -160,7 +162,7 @@ QByteArray XlsContainer::wrapWorkbookStream(const QList<QByteArray>& pieces, QSt
     initGsf();
     GObjectRef<GsfOutput> memory(gsf_output_memory_new());
     if (!writeContainer(memory.ptr, pieces)) {
-        *error = QStringLiteral("the compound-file container could not be written");
+        *error = QStringLiteral("Der Dateicontainer konnte nicht geschrieben werden.");
         return {};
     }
     const auto* bytes = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(memory.ptr));
@@ -176,15 +178,16 @@ bool XlsContainer::writeWorkbookStream(const QList<QByteArray>& pieces, const QS
     GError* gerror = nullptr;
     GObjectRef<GsfOutput> file(gsf_output_stdio_new(QFile::encodeName(path).constData(), &gerror));
     if (!file.ptr) {
-        *error = gerror ? QString::fromUtf8(gerror->message) : QStringLiteral("the file cannot be created");
+        *error = gerror ? QString::fromUtf8(gerror->message)
+                        : QStringLiteral("Die Datei kann nicht angelegt werden.");
         if (gerror)
             g_error_free(gerror);
         return false;
     }
     if (!writeContainer(file.ptr, pieces)) {
         const GError* failure = gsf_output_error(file.ptr);
-        *error =
-            failure ? QString::fromUtf8(failure->message) : QStringLiteral("the file could not be written");
+        *error = failure ? QString::fromUtf8(failure->message)
+                         : QStringLiteral("Die Datei konnte nicht geschrieben werden.");
         return false;
     }
     return true;

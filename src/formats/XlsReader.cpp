@@ -1,5 +1,6 @@
 #include "formats/XlsReader.h"
 
+#include "formats/CellText.h"
 #include "formats/XlsBiffParser.h"
 #include "formats/XlsContainer.h"
 #include "formats/XlsWorkbookData.h"
@@ -7,60 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cmath>
-
 namespace orv::formats {
 
 namespace {
-
-// Beyond this a double no longer holds every whole number exactly, and Excel shows 15 digits.
-constexpr double kLargestWhole = 1e15;
-
-QString twoDigits(int value)
-{
-    const char16_t digits[2] = {static_cast<char16_t>(u'0' + value / 10),
-                                static_cast<char16_t>(u'0' + value % 10)};
-    return QString(reinterpret_cast<const QChar*>(digits), 2);
-}
-
-// dd.MM.yyyy without QDate::toString, which parses its pattern for every one of thousands of
-// birth dates.
-QString dateText(QDate date)
-{
-    int y, m, d;
-    date.getDate(&y, &m, &d);
-    char16_t buf[10] = {static_cast<char16_t>(u'0' + d / 10),
-                        static_cast<char16_t>(u'0' + d % 10),
-                        u'.',
-                        static_cast<char16_t>(u'0' + m / 10),
-                        static_cast<char16_t>(u'0' + m % 10),
-                        u'.',
-                        static_cast<char16_t>(u'0' + y / 1000),
-                        static_cast<char16_t>(u'0' + y / 100 % 10),
-                        static_cast<char16_t>(u'0' + y / 10 % 10),
-                        static_cast<char16_t>(u'0' + y % 10)};
-    return QString(reinterpret_cast<const QChar*>(buf), 10);
-}
-
-QString timeText(QTime time, bool seconds)
-{
-    QString text = twoDigits(time.hour()) + QLatin1Char(':') + twoDigits(time.minute());
-    if (seconds)
-        text += QLatin1Char(':') + twoDigits(time.second());
-    return text;
-}
-
-QString numberText(double value, const XlsNumberFormat& format)
-{
-    if (value == std::floor(value) && std::fabs(value) < kLargestWhole) {
-        const auto whole = static_cast<qint64>(value);
-        if (format.kind == XlsNumberFormat::Kind::ZeroPadded && whole >= 0)
-            return QStringLiteral("%1").arg(whole, format.width, 10, QLatin1Char('0'));
-        return QString::number(whole);
-    }
-    // The program writes numbers with a decimal comma.
-    return QString::number(value, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-}
 
 QString errorText(int code)
 {
@@ -93,21 +43,21 @@ QString cellText(const XlsWorkbookData& data, const XlsWorkbookData::Cell& c, Xl
     case XlsCell::Kind::Text:
         return data.strings.at(c.string);
     case XlsCell::Kind::Bool:
-        return c.value != 0 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+        return CellText::boolean(c.value != 0);
     case XlsCell::Kind::Error:
         return errorText(static_cast<int>(c.value));
     case XlsCell::Kind::Number: {
-        static const XlsNumberFormat plain;
-        const XlsNumberFormat& format = c.xf < data.xfFormats.size() ? data.xfFormats[c.xf] : plain;
-        if (format.isDate() && XlsNumberFormat::serialToDate(c.value, data.system1904, date, time)) {
+        static const NumberFormat plain;
+        const NumberFormat& format = c.xf < data.xfFormats.size() ? data.xfFormats[c.xf] : plain;
+        if (format.isDate() && NumberFormat::serialToDate(c.value, data.system1904, date, time)) {
             *kind = XlsCell::Kind::Date;
-            if (format.kind == XlsNumberFormat::Kind::Time)
-                return timeText(*time, format.seconds);
-            if (format.kind == XlsNumberFormat::Kind::DateTime)
-                return dateText(*date) + QLatin1Char(' ') + timeText(*time, format.seconds);
-            return dateText(*date);
+            if (format.kind == NumberFormat::Kind::Time)
+                return CellText::time(*time, format.seconds);
+            if (format.kind == NumberFormat::Kind::DateTime)
+                return CellText::dateTime(*date, *time, format.seconds);
+            return CellText::date(*date);
         }
-        return numberText(c.value, format);
+        return CellText::number(c.value, format);
     }
     case XlsCell::Kind::Date:
     case XlsCell::Kind::Empty:
@@ -135,7 +85,7 @@ XlsReader XlsReader::open(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         XlsReader reader;
-        reader.m_error = QStringLiteral("Cannot read \"%1\": %2").arg(path, file.errorString());
+        reader.m_error = FormatError::cannotOpen(path);
         return reader;
     }
     // Mapped rather than read: a member list of tens of megabytes need not be copied once more.
@@ -155,13 +105,13 @@ XlsReader XlsReader::fromData(const QByteArray& data, const QString& name)
     XlsReader reader;
     const XlsContainer container(data);
     if (!container.isOk()) {
-        reader.m_error = QStringLiteral("Cannot read \"%1\": %2").arg(name, container.error());
+        reader.m_error = FormatError(name, container.error());
         return reader;
     }
     auto book = std::make_shared<XlsWorkbookData>();
     XlsBiffParser parser(container.workbookStream());
     if (!parser.parse(book.get())) {
-        reader.m_error = QStringLiteral("Cannot read \"%1\": %2").arg(name, parser.error());
+        reader.m_error = FormatError(name, parser.error());
         return reader;
     }
     reader.m_data = std::move(book);

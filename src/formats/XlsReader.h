@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/FormatError.h"
 #include "formats/XlsCell.h"
 
 #include <QByteArray>
@@ -30,7 +31,9 @@ public:
     static XlsReader fromData(const QByteArray& data, const QString& name);
 
     bool isOk() const { return m_error.isEmpty(); }
-    const QString& error() const { return m_error; }
+    // The German message; formatError() has its parts.
+    QString error() const { return m_error.message(); }
+    const FormatError& formatError() const { return m_error; }
 
     QStringList sheetNames() const;
     int sheetCount() const;
@@ -53,7 +56,7 @@ public:
 
 private:
     std::shared_ptr<const XlsWorkbookData> m_data;
-    QString m_error;
+    FormatError m_error;
 };
 
 } // namespace orv::formats

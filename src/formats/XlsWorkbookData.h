@@ -1,7 +1,7 @@
 #pragma once
 
+#include "formats/NumberFormat.h"
 #include "formats/XlsCell.h"
-#include "formats/XlsNumberFormat.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,8 +36,8 @@ struct XlsWorkbookData
         int columnCount = 0;
     };
 
-    QStringList strings;                    // shared strings first, then every other cell text
-    std::vector<XlsNumberFormat> xfFormats; // the number format of each cell format (XF)
+    QStringList strings;                 // shared strings first, then every other cell text
+    std::vector<NumberFormat> xfFormats; // the number format of each cell format (XF)
     std::vector<Sheet> sheets;
     bool system1904 = false;
 };

@@ -1,5 +1,7 @@
 #include "formats/XlsWriter.h"
 
+#include "formats/FormatError.h"
+#include "formats/NumberFormat.h"
 #include "formats/XlsContainer.h"
 
 #include <QDate>
@@ -18,10 +20,6 @@ constexpr quint16 kDefaultXf = 15;
 constexpr quint16 kBoldXf = 16;
 constexpr quint16 kDateXf = 17;
 constexpr quint16 kDateFormat = 164; // the first number a workbook's own formats may have
-// Excel counts days from 30.12.1899 and knows nothing before 1900; its day 60 is the invented
-// 29.02.1900, so only days from 01.03.1900 on have the plain offset.
-constexpr qint64 kJulianDayOfSerialZero = 2415019;
-constexpr qint64 kFirstPlainSerial = 61;
 
 void put16(QByteArray* out, quint16 v)
 {
@@ -135,11 +133,11 @@ void XlsWriter::setSheetName(const QString& name)
 bool XlsWriter::checkRow(int columns, const QVariantList* values, const QStringList* texts)
 {
     if (m_rows >= kMaxRows) {
-        m_error = QStringLiteral("an .xls sheet holds at most %1 rows").arg(kMaxRows);
+        m_error = QStringLiteral("Ein .xls-Tabellenblatt fasst höchstens %1 Zeilen.").arg(kMaxRows);
         return false;
     }
     if (columns > kMaxColumns) {
-        m_error = QStringLiteral("an .xls sheet holds at most %1 columns, the row has %2")
+        m_error = QStringLiteral("Ein .xls-Tabellenblatt fasst höchstens %1 Spalten, die Zeile hat %2.")
                       .arg(kMaxColumns)
                       .arg(columns);
         return false;
@@ -150,8 +148,8 @@ bool XlsWriter::checkRow(int columns, const QVariantList* values, const QStringL
                    : texts->at(i).size();
         if (length > kMaxTextLength) {
             m_error =
-                QStringLiteral("row %1, column %2: a text of %3 characters is longer than the %4 an .xls "
-                               "cell holds")
+                QStringLiteral("Zeile %1, Spalte %2: Ein Text mit %3 Zeichen ist länger als die %4, die eine "
+                               ".xls-Zelle fasst.")
                     .arg(m_rows + 1)
                     .arg(i + 1)
                     .arg(length)
@@ -165,7 +163,7 @@ bool XlsWriter::checkRow(int columns, const QVariantList* values, const QStringL
 bool XlsWriter::setHeader(const QStringList& captions)
 {
     if (m_rows != 0) {
-        m_error = QStringLiteral("the header must be the first row");
+        m_error = QStringLiteral("Die Kopfzeile muss die erste Zeile sein.");
         return false;
     }
     if (!checkRow(static_cast<int>(captions.size()), nullptr, &captions))
@@ -210,9 +208,8 @@ bool XlsWriter::addRow(const QVariantList& values)
         }
         case QMetaType::QDate: {
             const QDate date = v.toDate();
-            const qint64 serial = date.toJulianDay() - kJulianDayOfSerialZero;
-            if (date.isValid() && serial >= kFirstPlainSerial && date.year() <= 9999)
-                addNumber(i, static_cast<double>(serial), kDateXf);
+            if (const auto serial = NumberFormat::dateToSerial(date))
+                addNumber(i, *serial, kDateXf);
             else
                 addText(i, date.toString(QStringLiteral("dd.MM.yyyy")), kDefaultXf);
             break;
@@ -393,11 +390,18 @@ QByteArray XlsWriter::toData()
     return data;
 }
 
+QString XlsWriter::error() const
+{
+    return m_failedPath.isEmpty() ? m_error : FormatError::writing(m_failedPath, m_error).message();
+}
+
 bool XlsWriter::save(const QString& path)
 {
+    m_failedPath.clear();
     QString reason;
     if (!XlsContainer::writeWorkbookStream(workbookStream(), path, &reason)) {
-        m_error = QStringLiteral("Cannot write \"%1\": %2").arg(path, reason);
+        m_error = reason;
+        m_failedPath = path;
         return false;
     }
     return true;

@@ -40,7 +40,10 @@ public:
     bool save(const QString& path);
     // The whole file as bytes; empty on failure.
     QByteArray toData();
-    const QString& error() const { return m_error; }
+    // Why the last step failed; after a failed save() naming the file.
+    QString error() const;
+    // The same without the file.
+    const QString& reason() const { return m_error; }
 
 private:
     bool checkRow(int columns, const QVariantList* values, const QStringList* texts);
@@ -58,6 +61,7 @@ private:
     int m_rows = 0;
     int m_columns = 0;
     QString m_error;
+    QString m_failedPath; // the file a failed save() was to write
 };
 
 } // namespace orv::formats

@@ -1,5 +1,8 @@
 #include "formats/XlsxWriter.h"
 
+#include "formats/NumberFormat.h"
+
+#include <QDate>
 #include <QFile>
 
 #include <xlsxwriter.h>
@@ -23,6 +26,11 @@ void XlsxWriter::discard()
     QFile::remove(m_partPath);
 }
 
+FormatError XlsxWriter::error() const
+{
+    return m_error.isEmpty() ? FormatError() : FormatError::writing(m_path, m_error);
+}
+
 void XlsxWriter::fail(const QString& message)
 {
     if (m_error.isEmpty())
@@ -41,7 +49,7 @@ bool XlsxWriter::open(const QString& path, const QString& sheetName)
     options.constant_memory = LXW_TRUE;
     m_workbook = workbook_new_opt(QFile::encodeName(m_partPath).constData(), &options);
     if (!m_workbook) {
-        fail(QStringLiteral("Die Datei %1 kann nicht angelegt werden.").arg(path));
+        fail(QStringLiteral("Sie kann nicht angelegt werden."));
         return false;
     }
     const QByteArray name = sheetName.toUtf8();
@@ -54,6 +62,8 @@ bool XlsxWriter::open(const QString& path, const QString& sheetName)
     m_sheet = workbook_add_worksheet(m_workbook, name.constData());
     m_bold = workbook_add_format(m_workbook);
     format_set_bold(m_bold);
+    m_date = workbook_add_format(m_workbook);
+    format_set_num_format(m_date, "dd.mm.yyyy");
     return m_sheet != nullptr;
 }
 
@@ -86,6 +96,19 @@ void XlsxWriter::writeCell(int column, const QVariant& value, lxw_format* format
     case QMetaType::Float:
         result = worksheet_write_number(m_sheet, m_row, col, value.toDouble(), format);
         break;
+    case QMetaType::Bool:
+        result = worksheet_write_boolean(m_sheet, m_row, col, value.toBool() ? 1 : 0, format);
+        break;
+    case QMetaType::QDate: {
+        const QDate date = value.toDate();
+        if (const auto serial = NumberFormat::dateToSerial(date)) {
+            result = worksheet_write_number(m_sheet, m_row, col, *serial, m_date);
+        } else {
+            const QByteArray text = date.toString(QStringLiteral("dd.MM.yyyy")).toUtf8();
+            result = worksheet_write_string(m_sheet, m_row, col, text.constData(), format);
+        }
+        break;
+    }
     default: {
         const QString text = value.toString();
         if (text.size() > kMaxTextLength) {
@@ -121,7 +144,7 @@ bool XlsxWriter::close()
     }
     QFile::remove(m_path);
     if (!QFile::rename(m_partPath, m_path)) {
-        fail(QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(m_path));
+        fail(QStringLiteral("Sie kann nicht an ihren Platz geschrieben werden."));
         QFile::remove(m_partPath);
         return false;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formats/FormatError.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -12,7 +14,8 @@ namespace orv::formats {
 
 // Writes a workbook with one sheet, row after row, in libxlsxwriter's constant-memory mode, so
 // that 100,000 rows of 90 columns need neither much memory nor much time. A QString value becomes
-// a text cell (Excel holds up to 32,767 characters), a number a number cell, an invalid QVariant
+// a text cell (Excel holds up to 32,767 characters), a number a number cell, a bool a boolean cell, a QDate a
+// date cell shown dd.mm.yyyy (before 01.03.1900, which Excel cannot show, as that text), an invalid QVariant
 // an empty cell. The file appears under its name only when it was written completely.
 class XlsxWriter
 {
@@ -28,7 +31,8 @@ public:
     void writeRow(const QVariantList& values);
     // Finishes the file; false when open() or any write failed, with errorString().
     bool close();
-    QString errorString() const { return m_error; }
+    QString errorString() const { return error().message(); }
+    FormatError error() const;
 
     static constexpr int kMaxTextLength = 32767;
 
@@ -40,6 +44,7 @@ private:
     lxw_workbook* m_workbook = nullptr;
     lxw_worksheet* m_sheet = nullptr;
     lxw_format* m_bold = nullptr;
+    lxw_format* m_date = nullptr;
     QString m_path;
     QString m_partPath;
     quint32 m_row = 0;

@@ -276,25 +276,29 @@ TEST(XlsReader, BadInputGivesErrorNamingFileAndNoSheets)
         const char* reason;
     };
     const Case cases[] = {
-        {"empty file", {}, "empty"},
-        {"not a compound file", "Name;Vorname\nMüller;Anna\n", "not an Excel 97-2003 workbook"},
-        {"xlsx renamed", QByteArray("PK\x03\x04", 4) + QByteArray(100, 'x'), ".xlsx"},
-        {"truncated container", valid.left(1536), "truncated"},
-        {"truncated stream", cutStream.file(), "truncated"},
-        {"encrypted", encrypted.file(), "encrypted"},
-        {"absurd dimensions", absurd.file(), "10000000 rows"},
-        {"Excel 95", biff5.file(), "BIFF8"},
-        {"missing shared string", missingString.file(), "missing shared string"},
-        {"column beyond IV", farColumn.file(), "beyond column IV"},
-        {"one sheet named twice", sameSheetTwice.file(), "overlaps another sheet"},
-        {"sheet beyond the stream", sheetBeyondStream.file(), "lies outside the workbook stream"},
+        {"empty file", {}, "Sie ist leer."},
+        {"not a compound file", "Name;Vorname\nMüller;Anna\n",
+         "Sie ist keine Excel-97-2003-Arbeitsmappe (.xls)."},
+        {"xlsx renamed", QByteArray("PK\x03\x04", 4) + QByteArray(100, 'x'),
+         "Sie ist eine Excel-Arbeitsmappe ab Excel 2007 (.xlsx) mit der Endung .xls."},
+        {"truncated container", valid.left(1536), "abgeschnitten"},
+        {"truncated stream", cutStream.file(),
+         "Die Arbeitsmappe endet mitten in einem Datensatz; die Datei ist abgeschnitten."},
+        {"encrypted", encrypted.file(), "Die Arbeitsmappe ist verschlüsselt (mit einem Kennwort geschützt)."},
+        {"absurd dimensions", absurd.file(), "gibt 10000000 Zeilen und 40000 Spalten an"},
+        {"Excel 95", biff5.file(), "Die Arbeitsmappe hat nicht das Format Excel 97-2003 (BIFF8)."},
+        {"missing shared string", missingString.file(), "verweist auf einen fehlenden Text."},
+        {"column beyond IV", farColumn.file(), "hat eine Zelle jenseits der Spalte IV."},
+        {"one sheet named twice", sameSheetTwice.file(), "überschneidet sich mit einem anderen."},
+        {"sheet beyond the stream", sheetBeyondStream.file(), "liegt außerhalb der Arbeitsmappe."},
     };
     for (const Case& c : cases) {
         const XlsReader reader = XlsReader::fromData(c.bytes, QStringLiteral("/tmp/mitglieder.xls"));
         EXPECT_FALSE(reader.isOk()) << c.what;
         EXPECT_EQ(reader.sheetCount(), 0) << c.what;
         EXPECT_EQ(reader.rowCount(), 0) << c.what;
-        EXPECT_TRUE(reader.error().contains("/tmp/mitglieder.xls")) << c.what;
+        EXPECT_TRUE(reader.error().startsWith("Die Datei „/tmp/mitglieder.xls“ kann nicht gelesen werden: "))
+            << c.what;
         EXPECT_TRUE(reader.error().contains(QString::fromUtf8(c.reason)))
             << c.what << ": " << reader.error().toStdString();
     }

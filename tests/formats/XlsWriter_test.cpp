@@ -47,7 +47,9 @@ TEST(XlsWriter, RefusesWhatASheetCannotHold)
 {
     XlsWriter writer;
     EXPECT_FALSE(writer.addRow({QString(XlsWriter::kMaxTextLength + 1, QChar(u'x'))}));
-    EXPECT_TRUE(writer.error().contains("32768 characters"));
+    EXPECT_EQ(writer.error(),
+              "Zeile 1, Spalte 1: Ein Text mit 32768 Zeichen ist länger als die 32767, die eine "
+              ".xls-Zelle fasst.");
     EXPECT_FALSE(writer.addRow(QVariantList(XlsWriter::kMaxColumns + 1, 1)));
     EXPECT_EQ(writer.rowCount(), 0);
     ASSERT_TRUE(writer.addRow({1}));
@@ -56,7 +58,7 @@ TEST(XlsWriter, RefusesWhatASheetCannotHold)
     for (int i = 1; i < XlsWriter::kMaxRows; ++i)
         ASSERT_TRUE(writer.addRow({i}));
     EXPECT_FALSE(writer.addRow({0}));
-    EXPECT_TRUE(writer.error().contains("65536 rows"));
+    EXPECT_EQ(writer.error(), "Ein .xls-Tabellenblatt fasst höchstens 65536 Zeilen.");
     const XlsReader reader = XlsReader::fromData(writer.toData(), "full.xls");
     ASSERT_TRUE(reader.isOk()) << reader.error().toStdString();
     EXPECT_EQ(reader.rowCount(), XlsWriter::kMaxRows);
@@ -96,5 +98,6 @@ TEST(XlsWriter, SaveReplacesWholeFilesOrNamesTheFailure)
 
     const QString missing = dir.filePath("fehlt/export.xls");
     EXPECT_FALSE(second.save(missing));
-    EXPECT_TRUE(second.error().contains(missing)) << second.error().toStdString();
+    EXPECT_TRUE(second.error().startsWith("Die Datei „" + missing + "“ kann nicht geschrieben werden: "))
+        << second.error().toStdString();
 }

@@ -104,7 +104,7 @@ TEST(XlsxReader, TextOfACell)
         {QDate(1960, 12, 31), "31.12.1960"},
         {QDateTime(QDate(2026, 3, 8), QTime(18, 30)), "08.03.2026 18:30:00"},
         {QTime(7, 45), "07:45:00"},
-        {true, "WAHR"},
+        {true, "TRUE"},
         {QVariant(), ""},
     };
     for (const auto& [cell, text] : cases)

@@ -1,14 +1,14 @@
-#include "formats/XlsNumberFormat.h"
+#include "formats/NumberFormat.h"
 
 #include <cmath>
 
 namespace orv::formats {
 
-XlsNumberFormat XlsNumberFormat::builtIn(int id)
+NumberFormat NumberFormat::builtIn(int id)
 {
     // The built-in formats have no FORMAT record; their codes depend on the locale, only the kind
     // is fixed. 27 to 36 and 50 to 58 are the East Asian date formats.
-    XlsNumberFormat f;
+    NumberFormat f;
     if ((id >= 14 && id <= 17) || (id >= 27 && id <= 36) || (id >= 50 && id <= 58))
         f.kind = Kind::Date;
     else if (id == 22)
@@ -20,7 +20,7 @@ XlsNumberFormat XlsNumberFormat::builtIn(int id)
     return f;
 }
 
-XlsNumberFormat XlsNumberFormat::fromCode(const QString& code)
+NumberFormat NumberFormat::fromCode(const QString& code)
 {
     // Only the first section counts (positive numbers). Quoted text, escaped characters and
     // bracketed parts (colours, conditions, locales) are not format letters; "[h]" is elapsed time.
@@ -84,7 +84,7 @@ XlsNumberFormat XlsNumberFormat::fromCode(const QString& code)
             zeros = -1000; // digit placeholders without padding
     }
 
-    XlsNumberFormat f;
+    NumberFormat f;
     if (digitsOnly && zeros > 1 && zeros <= 30) {
         f.kind = Kind::ZeroPadded;
         f.width = static_cast<unsigned char>(zeros);
@@ -101,7 +101,7 @@ XlsNumberFormat XlsNumberFormat::fromCode(const QString& code)
     return f;
 }
 
-bool XlsNumberFormat::serialToDate(double serial, bool system1904, QDate* date, QTime* time)
+bool NumberFormat::serialToDate(double serial, bool system1904, QDate* date, QTime* time)
 {
     // Beyond 31.12.9999 there are no Excel dates.
     if (!std::isfinite(serial) || serial < 0 || serial >= 2958466.0)
@@ -126,6 +126,16 @@ bool XlsNumberFormat::serialToDate(double serial, bool system1904, QDate* date, 
         *date = QDate::fromJulianDay(kEpoch1900 + 1 + days); // serial 0 is a plain time of day
     *time = QTime::fromMSecsSinceStartOfDay(static_cast<int>(millis));
     return true;
+}
+
+std::optional<double> NumberFormat::dateToSerial(QDate date)
+{
+    constexpr qint64 kJulianDayOfSerialZero = 2415019; // 30.12.1899
+    constexpr qint64 kFirstPlainSerial = 61;           // 01.03.1900
+    const qint64 serial = date.toJulianDay() - kJulianDayOfSerialZero;
+    if (!date.isValid() || serial < kFirstPlainSerial || date.year() > 9999)
+        return std::nullopt;
+    return static_cast<double>(serial);
 }
 
 } // namespace orv::formats

@@ -1,11 +1,11 @@
-#include "formats/XlsNumberFormat.h"
+#include "formats/NumberFormat.h"
 
 #include <gtest/gtest.h>
 
-using orv::formats::XlsNumberFormat;
-using Kind = XlsNumberFormat::Kind;
+using orv::formats::NumberFormat;
+using Kind = NumberFormat::Kind;
 
-TEST(XlsNumberFormat, CustomCodes)
+TEST(NumberFormat, CustomCodes)
 {
     struct Case
     {
@@ -36,22 +36,22 @@ TEST(XlsNumberFormat, CustomCodes)
         {"m", Kind::Date, 0}, // a month on its own
     };
     for (const Case& c : cases) {
-        const auto f = XlsNumberFormat::fromCode(QString::fromUtf8(c.code));
+        const auto f = NumberFormat::fromCode(QString::fromUtf8(c.code));
         EXPECT_EQ(f.kind, c.kind) << c.code;
         EXPECT_EQ(f.width, c.width) << c.code;
     }
 }
 
-TEST(XlsNumberFormat, BuiltInIds)
+TEST(NumberFormat, BuiltInIds)
 {
     const std::pair<int, Kind> cases[] = {{0, Kind::Plain}, {1, Kind::Plain},  {14, Kind::Date},
                                           {17, Kind::Date}, {18, Kind::Time},  {22, Kind::DateTime},
                                           {45, Kind::Time}, {49, Kind::Plain}, {57, Kind::Date}};
     for (const auto& [id, kind] : cases)
-        EXPECT_EQ(XlsNumberFormat::builtIn(id).kind, kind) << id;
+        EXPECT_EQ(NumberFormat::builtIn(id).kind, kind) << id;
 }
 
-TEST(XlsNumberFormat, SerialDays)
+TEST(NumberFormat, SerialDays)
 {
     struct Case
     {
@@ -74,12 +74,12 @@ TEST(XlsNumberFormat, SerialDays)
     for (const Case& c : cases) {
         QDate date;
         QTime time;
-        ASSERT_TRUE(XlsNumberFormat::serialToDate(c.serial, c.system1904, &date, &time)) << c.serial;
+        ASSERT_TRUE(NumberFormat::serialToDate(c.serial, c.system1904, &date, &time)) << c.serial;
         EXPECT_EQ(date, c.date) << c.serial;
         EXPECT_EQ(time, c.time) << c.serial;
     }
     QDate date;
     QTime time;
     for (const double bad : {-1.0, 2958466.0, std::numeric_limits<double>::quiet_NaN()})
-        EXPECT_FALSE(XlsNumberFormat::serialToDate(bad, false, &date, &time)) << bad;
+        EXPECT_FALSE(NumberFormat::serialToDate(bad, false, &date, &time)) << bad;
 }
