@@ -7,6 +7,7 @@
 #include "core/platform/SystemPlatform.h"
 #include "core/session/AppContext.h"
 #include "core/session/Session.h"
+#include "ui/common/GermanLanguage.h"
 #include "ui/common/QtPrompter.h"
 #include "ui/installation/AssistantScreens.h"
 #include "ui/installation/QtFirstRunAssistant.h"
@@ -14,11 +15,8 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
 #include <QTimer>
-#include <QTranslator>
 
 using namespace orv;
 
@@ -85,11 +83,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Orvanto-P"));
     QApplication::setApplicationVersion(QStringLiteral("2.0.16"));
     QApplication::setStyle(QStringLiteral("Fusion"));
-    // Qt's own buttons and dialogs ("Abbrechen", "Ja", "Nein") speak German like the program.
-    QTranslator qtGerman;
-    if (qtGerman.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtGerman);
+    const ui::GermanLanguage german;
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Orvanto (P) - Wahlvorbereitung & Organisation"));

@@ -1,6 +1,7 @@
 #include "core/editing/EditPattern.h"
 #include "support/TestApp.h"
 #include "support/WidgetProbe.h"
+#include "ui/common/GermanLanguage.h"
 #include "ui/common/RecordDialog.h"
 
 #include <QApplication>
@@ -127,4 +128,60 @@ TEST(EditPatternBar, ClosingDuringAnEditAsksFirst)
     EXPECT_FALSE(browsing.isVisible());
     app.prompter.expectWarn("Datensatz wirklich löschen ?", true);
     EXPECT_TRUE(ui::EditPatternBar::confirmDelete(app.prompter));
+}
+
+TEST(EditPatternBar, StandardKeysWorkTheToolBar)
+{
+    test::TestApp app;
+    SampleScreen screen(app.ctx);
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    screen.setFocus();
+
+    QTest::keyClick(&screen, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(test::enabledButtons(&screen), "Speichern Abbrechen");
+    auto* f1 = screen.findChild<QLineEdit*>("F1");
+    f1->setFocus();
+    test::typeText(f1, "Möller");
+    // Escape while entering cancels the entry instead of asking to close the window.
+    QTest::keyClick(f1, Qt::Key_Escape);
+    EXPECT_EQ(test::enabledButtons(&screen), "neu aendern loeschen Beenden");
+    EXPECT_TRUE(screen.isVisible());
+    EXPECT_EQ(screen.discarded, 0);
+
+    QTest::keyClick(screen.list, Qt::Key_N, Qt::ControlModifier);
+    f1->setFocus();
+    QTest::keyClick(f1, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(test::enabledButtons(&screen), "neu aendern loeschen Beenden");
+
+    // Saving is not offered while browsing: Ctrl+S does nothing, Escape closes as always.
+    QTest::keyClick(screen.list, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(test::enabledButtons(&screen), "neu aendern loeschen Beenden");
+    QTest::keyClick(screen.list, Qt::Key_Escape);
+    EXPECT_FALSE(screen.isVisible());
+}
+
+TEST(EditPatternBar, ButtonsShowIconAndCaption)
+{
+    const ui::GermanLanguage german;
+    test::TestApp app;
+    SampleScreen screen(app.ctx);
+    for (A a : {A::Neu, A::Aendern, A::Speichern, A::Abbrechen, A::Loeschen, A::Beenden}) {
+        QToolButton* b = screen.bar().button(a);
+        EXPECT_EQ(b->objectName(), core::EditTexts::name(a));
+        EXPECT_EQ(b->text(), core::EditTexts::caption(a));
+        EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
+        EXPECT_EQ(b->toolButtonStyle(), Qt::ToolButtonTextBesideIcon) << b->objectName().toStdString();
+        EXPECT_FALSE(b->autoRaise());
+    }
+    // However narrow the screen, every button stays in sight (none behind the overflow arrow).
+    screen.show();
+    screen.resize(200, screen.height());
+    QApplication::processEvents();
+    for (A a : {A::Neu, A::Beenden})
+        EXPECT_TRUE(screen.bar().button(a)->isVisible()) << core::EditTexts::name(a).toStdString();
+    EXPECT_EQ(screen.bar().button(A::Speichern)->toolTip(), "Speichern (Strg+S)");
+    EXPECT_EQ(screen.bar().button(A::Neu)->toolTip(), "Neu (Strg+N)");
+    EXPECT_EQ(screen.bar().button(A::Abbrechen)->toolTip(), "Abbrechen (Esc)");
 }

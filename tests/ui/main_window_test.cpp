@@ -7,13 +7,16 @@
 #include "ui/session/AuswahlWahltypDialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QStatusBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace orv;
@@ -25,6 +28,16 @@ QAction* item(ui::MainWindow& w, const QString& name)
     QAction* a = w.menuBar()->findChild<QAction*>(name);
     EXPECT_NE(a, nullptr) << name.toStdString();
     return a;
+}
+
+// What the user reads: the caption without the '&' that marks its Alt letter.
+QString shown(const QAction* a)
+{
+    QString text = a->text();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == QLatin1Char('&'))
+            text.remove(i, 1);
+    return text;
 }
 
 QString labelText(QWidget& w, const QString& name)
@@ -162,25 +175,90 @@ TEST(MainWindow, CompleteMenuWithNamesCaptionsAndUsability)
     for (const auto& [name, caption] : submenus) {
         QAction* a = item(w, name);
         ASSERT_NE(a, nullptr);
-        EXPECT_EQ(a->text().toStdString(), caption);
+        EXPECT_EQ(shown(a).toStdString(), caption);
         EXPECT_NE(a->menu(), nullptr) << name;
         EXPECT_EQ(a->isVisible(), app.session.menu().value(name)) << name;
     }
     for (const Item& i : items) {
         QAction* a = item(w, i.name);
         ASSERT_NE(a, nullptr);
-        EXPECT_EQ(a->text().toStdString(), i.caption) << i.name;
+        EXPECT_EQ(shown(a).toStdString(), i.caption) << i.name;
         EXPECT_EQ(a->isEnabled(), i.enabled) << i.name;
     }
     QAction* check = item(w, "CheckDatabase1");
     EXPECT_FALSE(check->isVisible());
-    EXPECT_EQ(check->text(), "Check - Database");
+    EXPECT_EQ(shown(check), "Check - Database");
     // Every command of the menu, in submenus and on the menu bar.
     int leaves = 0;
     for (QAction* a : w.menuBar()->findChildren<QAction*>())
         if (!a->menu() && !a->isSeparator() && !a->objectName().isEmpty())
             ++leaves;
     EXPECT_EQ(leaves, 70);
+}
+
+TEST(MainWindow, EveryMenuLevelIsReachedWithItsOwnAltLetter)
+{
+    test::TestApp app;
+    ui::MainWindow w(app.ctx);
+    const std::pair<const char*, const char*> topLevel[] = {
+        {"Datei1", "&Datei"},         {"Stammdaten1", "&Stammdaten"},
+        {"Wahldaten1", "&Wahldaten"}, {"Wahlvorschlge1", "Wahl&vorschläge"},
+        {"Formulare1", "&Formulare"}, {"Export1", "&Export"},
+        {"Import1", "&Import"},       {"Reports2", "&Reports"},
+        {"Tools1", "&Tools"},         {"Hilfe1", "&Hilfe"}};
+    for (const auto& [name, text] : topLevel)
+        EXPECT_EQ(item(w, name)->text().toStdString(), text);
+
+    QList<QWidget*> levels{w.menuBar()};
+    for (QMenu* menu : w.menuBar()->findChildren<QMenu*>())
+        levels << menu;
+    EXPECT_EQ(levels.size(), 20);
+    for (QWidget* level : levels) {
+        QSet<QChar> letters;
+        for (QAction* a : level->actions()) {
+            const QKeySequence letter = QKeySequence::mnemonic(a->text());
+            ASSERT_FALSE(letter.isEmpty()) << a->objectName().toStdString();
+            EXPECT_EQ(a->text().count(QLatin1Char('&')), 1) << a->objectName().toStdString();
+            const QChar key = QChar(letter[0].key()).toLower();
+            EXPECT_FALSE(letters.contains(key))
+                << a->objectName().toStdString() << " shares Alt+" << QString(key).toStdString();
+            letters.insert(key);
+        }
+    }
+    EXPECT_EQ(item(w, "Installationsordneranzeigen1")->text(), "Installationsordner &anzeigen");
+    EXPECT_EQ(item(w, "SelvanoPHandbuch1")->text(), "Orvanto (P) - &Handbuch (PDF)");
+}
+
+TEST(MainWindow, KeyboardOpensMenusAndTheManual)
+{
+    test::TestApp app;
+    prepare(app);
+    ui::MainWindow w(app.ctx);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+
+    QTest::keyClick(&w, Qt::Key_D, Qt::AltModifier);
+    auto* datei = w.findChild<QMenu*>("Datei1_menu");
+    ASSERT_NE(datei, nullptr);
+    EXPECT_TRUE(datei->isVisible());
+    EXPECT_EQ(QApplication::activePopupWidget(), datei);
+    QTest::keyClick(datei, Qt::Key_Escape);
+    QTest::keyClick(w.menuBar(), Qt::Key_Escape);
+    EXPECT_FALSE(datei->isVisible());
+
+    // Alt+H, then A: "Installationsordner anzeigen".
+    QTest::keyClick(&w, Qt::Key_H, Qt::AltModifier);
+    QMenu* hilfe = w.findChild<QMenu*>("Hilfe1_menu");
+    ASSERT_TRUE(hilfe->isVisible());
+    app.prompter.expectInform(app.inst.home() + "/");
+    QTest::keyClick(hilfe, Qt::Key_A);
+    EXPECT_FALSE(hilfe->isVisible());
+
+    const auto before = app.launcher.calls.size();
+    QTest::keyClick(&w, Qt::Key_F1);
+    ASSERT_EQ(app.launcher.calls.size(), before + 1);
+    EXPECT_EQ(app.launcher.calls.last(), "file:" + app.inst.home() + "/svp_help.pdf");
 }
 
 TEST(MainWindow, HelpCommands)
@@ -199,6 +277,14 @@ TEST(MainWindow, HelpCommands)
     // The installation brings its manual; without it the user is told where it was looked for.
     item(w, "SelvanoPHandbuch1")->trigger();
     EXPECT_EQ(app.launcher.calls.last(), "file:" + home + "/svp_help.pdf");
+    // A desktop without a program for the document or the folder is named plainly.
+    app.launcher.accept = false;
+    app.prompter.expectInform("Für diese Datei ist kein Programm zum Öffnen eingerichtet:\n" + home +
+                              "/svp_help.pdf");
+    item(w, "SelvanoPHandbuch1")->trigger();
+    app.prompter.expectInform("Für Ordner ist kein Programm zum Anzeigen eingerichtet:\n" + home);
+    item(w, "Installationsordnerffnen1")->trigger();
+    app.launcher.accept = true;
     ASSERT_TRUE(QFile::remove(home + "/svp_help.pdf"));
     app.prompter.expectInform("Das Handbuch wurde nicht gefunden:\n" + home + "/svp_help.pdf");
     item(w, "SelvanoPHandbuch1")->trigger();

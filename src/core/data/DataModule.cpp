@@ -1,5 +1,6 @@
 #include "core/data/DataModule.h"
 
+#include "core/data/Columns.h"
 #include "core/installation/Home.h"
 #include "core/installation/Paths.h"
 
@@ -74,63 +75,63 @@ TableRepository DataModule::election(const QString& table) const
 
 TableRepository DataModule::bundesland() const
 {
-    return master(QStringLiteral("bundesland"));
+    return master(db::bundesland::table);
 }
 TableRepository DataModule::staat() const
 {
-    return master(QStringLiteral("staat"));
+    return master(db::staat::table);
 }
 TableRepository DataModule::agsList() const
 {
-    return master(QStringLiteral("ags_list"));
+    return master(db::ags_list::table);
 }
 TableRepository DataModule::stamm() const
 {
-    return master(QStringLiteral("stamm"));
+    return master(db::stamm::table);
 }
 TableRepository DataModule::mandant() const
 {
-    return master(QStringLiteral("mandant"));
+    return master(db::mandant::table);
 }
 TableRepository DataModule::user() const
 {
-    return master(QStringLiteral("user"));
+    return master(db::user::table);
 }
 TableRepository DataModule::wahlen() const
 {
-    return master(QStringLiteral("wahlen"));
+    return master(db::wahlen::table);
 }
 TableRepository DataModule::mitglieder() const
 {
-    return master(QStringLiteral("mitglieder"));
+    return master(db::mitglieder::table);
 }
 TableRepository DataModule::stammStr() const
 {
-    return master(QStringLiteral("stamm_str"));
+    return master(db::stamm_str::table);
 }
 TableRepository DataModule::stammStrOrte() const
 {
-    return master(QStringLiteral("stamm_str_orte"));
+    return master(db::stamm_str_orte::table);
 }
 TableRepository DataModule::wahlart() const
 {
-    return election(QStringLiteral("wahlart"));
+    return election(db::wahlart::table);
 }
 TableRepository DataModule::wahlbereich() const
 {
-    return election(QStringLiteral("wahlbereich"));
+    return election(db::wahlbereich::table);
 }
 TableRepository DataModule::bew() const
 {
-    return election(QStringLiteral("bew"));
+    return election(db::bew::table);
 }
 TableRepository DataModule::vtp() const
 {
-    return election(QStringLiteral("vtp"));
+    return election(db::vtp::table);
 }
 TableRepository DataModule::vers() const
 {
-    return election(QStringLiteral("vers"));
+    return election(db::vers::table);
 }
 
 TableRepository DataModule::updateList() const

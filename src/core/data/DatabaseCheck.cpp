@@ -1,6 +1,8 @@
 #include "core/data/DatabaseCheck.h"
 
+#include "core/data/Columns.h"
 #include "core/data/DataModule.h"
+#include "core/data/Rows.h"
 #include "core/session/StateRules.h"
 
 namespace orv::core {
@@ -10,8 +12,8 @@ DatabaseCheck::DatabaseCheck(DataModule& dm, StateRules& rules) : m_dm(dm), m_ru
 bool DatabaseCheck::run()
 {
     const QSqlDatabase db = m_dm.datDb();
-    const QStringList columns = Sql::columnNames(db, QStringLiteral("wahlbereich"));
-    const bool added = !columns.contains(QStringLiteral("WK_RANG"), Qt::CaseInsensitive);
+    const QStringList columns = Sql::columnNames(db, db::wahlbereich::table);
+    const bool added = !columns.contains(db::wahlbereich::WK_RANG, Qt::CaseInsensitive);
     m_rules.wahlbereiche_alle();
     if (added) {
         Transaction tx(db);
@@ -21,7 +23,7 @@ bool DatabaseCheck::run()
             Sql::rows(db, QStringLiteral("select rowid as rid, WK_NR from wahlbereich order by rowid"));
         for (const Row& area : areas) {
             bool ok = false;
-            const int rank = area.value(QStringLiteral("WK_NR")).toString().trimmed().toInt(&ok);
+            const int rank = Rows::text(area, db::wahlbereich::WK_NR).trimmed().toInt(&ok);
             if (ok && rank > 0)
                 Sql::exec(db, QStringLiteral("update wahlbereich set WK_RANG = ? where rowid = ?"),
                           {rank, area.value(QStringLiteral("rid"))});

@@ -1,6 +1,10 @@
 #include "core/data/Schema.h"
 
+#include "core/data/Columns.h"
+
 namespace orv::core {
+
+using namespace db;
 
 QStringList TableDef::columnNames() const
 {
@@ -27,21 +31,21 @@ namespace {
 
 using Cols = std::vector<ColumnDef>;
 
-ColumnDef v(const char* name, int width)
+ColumnDef v(const QString& name, int width)
 {
-    return {QString::fromLatin1(name), QStringLiteral("VARCHAR(%1)").arg(width)};
+    return {name, QStringLiteral("VARCHAR(%1)").arg(width)};
 }
-ColumnDef t(const char* name)
+ColumnDef t(const QString& name)
 {
-    return {QString::fromLatin1(name), QStringLiteral("text")};
+    return {name, QStringLiteral("text")};
 }
-ColumnDef i(const char* name)
+ColumnDef i(const QString& name)
 {
-    return {QString::fromLatin1(name), QStringLiteral("integer")};
+    return {name, QStringLiteral("integer")};
 }
-ColumnDef b(const char* name)
+ColumnDef b(const QString& name)
 {
-    return {QString::fromLatin1(name), QStringLiteral("blob")};
+    return {name, QStringLiteral("blob")};
 }
 
 void append(Cols& to, const Cols& more)
@@ -118,8 +122,9 @@ Cols trusteeBlock(int n, bool withOrtschaft)
 
 Cols counters()
 {
-    return {t("zahl_bew_ges"),     t("zahl_bew_de"), t("zahl_bew_eu"),    t("zahl_mitgl"),
-            t("zahl_nicht_mitgl"), t("nrn_mitgl"),   t("nrn_nicht_mitgl")};
+    return {t(wahlart::zahl_bew_ges),   t(wahlart::zahl_bew_de),      t(wahlart::zahl_bew_eu),
+            t(wahlart::zahl_mitgl),     t(wahlart::zahl_nicht_mitgl), t(wahlart::nrn_mitgl),
+            t(wahlart::nrn_nicht_mitgl)};
 }
 
 Cols importColumns()
@@ -162,8 +167,9 @@ Cols importColumns()
 
 Cols updateColumns()
 {
-    return {t("bl_nr"),      t("wa_nr"),        t("partei"),   t("update_datei"), t("update_url"),
-            t("update_bez"), t("update_datum"), t("wahljahr"), t("wahldatum")};
+    return {t(update_list::bl_nr),        t(update_list::wa_nr),      t(update_list::partei),
+            t(update_list::update_datei), t(update_list::update_url), t(update_list::update_bez),
+            t(update_list::update_datum), t(update_list::wahljahr),   t(update_list::wahldatum)};
 }
 
 } // namespace
@@ -174,181 +180,189 @@ std::vector<TableDef> masterTables()
 {
     std::vector<TableDef> tables;
     tables.push_back(
-        {QStringLiteral("bundesland"), {}, {t("BL_NR"), t("BUNDESLAND"), b("WAPPEN"), v("kennz", 1)}});
-    tables.push_back(
-        {QStringLiteral("staat"),
+        {QString(bundesland::table),
          {},
-         {t("staat_schl"), t("staat_bez"), t("staat_angeh"), t("staat_mavis"), t("staat_kennz")}});
-    tables.push_back({QStringLiteral("ags_list"),
+         {t(bundesland::BL_NR), t(bundesland::BUNDESLAND), b(bundesland::WAPPEN), v(bundesland::kennz, 1)}});
+    tables.push_back({QString(staat::table),
                       {},
-                      {i("nr"), t("satzart"), v("ags_land", 2), v("ags_regbez", 1), v("ags_kreis", 2),
-                       v("ags_verb", 4), v("ags_gem", 3), t("gem_bez")}});
-    tables.push_back({QStringLiteral("stamm"),
+                      {t(staat::staat_schl), t(staat::staat_bez), t(staat::staat_angeh),
+                       t(staat::staat_mavis), t(staat::staat_kennz)}});
+    tables.push_back({QString(ags_list::table),
                       {},
-                      {t("P_BEZ"), t("P_BEZ_KURZ"), t("P_ID"), t("P_ART_KENNZ"), t("p_art"), b("LOGO"),
-                       v("AGS_LAND", 2), v("AGS_REGBEZ", 1), v("AGS_KREIS", 2), v("STR_VERZ", 1),
-                       v("bild", 1), v("update_check", 1), i("update_days"), v("uses_proxy", 1),
-                       t("proxy_server"), t("proxy_port"), v("proxy_need_user_id", 1)}});
-    tables.push_back(
-        {QStringLiteral("mandant"),
-         QStringLiteral("MD_NR"),
-         {t("md_nr_txt"), t("BEH_BEZ_01"), t("BEH_BEZ_02"), t("BEH_STR"), t("BEH_PLZ"), t("BEH_ORT"),
-          t("TELEFON"), t("TELEFAX"), t("EMAIL"), b("UNTERSCHRIFT_GRAPH"), t("UNTERSCHRIFT_TEXT"),
-          t("AUSWAHL"), v("AGS_LAND", 2), v("AGS_REGBEZ", 1), v("AGS_KREIS", 2), v("AGS_VERB", 4),
-          v("AGS_GEM", 3), t("AGS_REGIONAL"), v("md_kennz", 1)}});
-    tables.push_back({QStringLiteral("user"),
+                      {i(ags_list::nr), t(ags_list::satzart), v(ags_list::ags_land, 2),
+                       v(ags_list::ags_regbez, 1), v(ags_list::ags_kreis, 2), v(ags_list::ags_verb, 4),
+                       v(ags_list::ags_gem, 3), t(ags_list::gem_bez)}});
+    tables.push_back({QString(stamm::table),
                       {},
-                      {v("USER_NAME", 100), v("USER_AMT", 100), v("USER_TEL", 50), v("USER_FAX", 50),
-                       v("USER_MAIL", 100)}});
-    tables.push_back({QStringLiteral("wahlen"),
-                      QStringLiteral("ID"),
-                      {t("NR"),
-                       v("wa_nr", 1),
-                       t("wahl_bez"),
-                       t("wa_bez"),
-                       t("wahl_auswahl"),
-                       v("kz_land", 1),
-                       t("wahldatum"),
-                       v("wahldatum_dat", 8),
-                       v("wahljahr", 4),
-                       t("wa_pfad_d"),
-                       t("wa_pfad_p"),
-                       t("wa_pfad_r"),
-                       t("wa_pfad_im"),
-                       t("wa_pfad_ex"),
-                       t("wa_pfad_serv"),
-                       t("wa_serv_dat_1"),
-                       t("wa_serv_dat_2"),
-                       t("wa_serv_dat_3"),
-                       t("wa_serv_dat_4"),
-                       t("wa_serv_dat_5"),
-                       v("wa_aktiv", 1),
-                       v("wa_kennz", 1),
-                       t("last_download_gem"),
-                       t("last_download_dw"),
-                       t("update_last")}});
+                      {t(stamm::P_BEZ), t(stamm::P_BEZ_KURZ), t(stamm::P_ID), t(stamm::P_ART_KENNZ),
+                       t(stamm::p_art), b(stamm::LOGO), v(stamm::AGS_LAND, 2), v(stamm::AGS_REGBEZ, 1),
+                       v(stamm::AGS_KREIS, 2), v(stamm::STR_VERZ, 1), v(stamm::bild, 1),
+                       v(stamm::update_check, 1), i(stamm::update_days), v(stamm::uses_proxy, 1),
+                       t(stamm::proxy_server), t(stamm::proxy_port), v(stamm::proxy_need_user_id, 1)}});
+    tables.push_back({QString(mandant::table),
+                      QString(mandant::MD_NR),
+                      {t(mandant::md_nr_txt), t(mandant::BEH_BEZ_01), t(mandant::BEH_BEZ_02),
+                       t(mandant::BEH_STR), t(mandant::BEH_PLZ), t(mandant::BEH_ORT), t(mandant::TELEFON),
+                       t(mandant::TELEFAX), t(mandant::EMAIL), b(mandant::UNTERSCHRIFT_GRAPH),
+                       t(mandant::UNTERSCHRIFT_TEXT), t(mandant::AUSWAHL), v(mandant::AGS_LAND, 2),
+                       v(mandant::AGS_REGBEZ, 1), v(mandant::AGS_KREIS, 2), v(mandant::AGS_VERB, 4),
+                       v(mandant::AGS_GEM, 3), t(mandant::AGS_REGIONAL), v(mandant::md_kennz, 1)}});
+    tables.push_back({QString(user::table),
+                      {},
+                      {v(user::USER_NAME, 100), v(user::USER_AMT, 100), v(user::USER_TEL, 50),
+                       v(user::USER_FAX, 50), v(user::USER_MAIL, 100)}});
+    tables.push_back({QString(wahlen::table),
+                      QString(wahlen::ID),
+                      {t(wahlen::NR),
+                       v(wahlen::wa_nr, 1),
+                       t(wahlen::wahl_bez),
+                       t(wahlen::wa_bez),
+                       t(wahlen::wahl_auswahl),
+                       v(wahlen::kz_land, 1),
+                       t(wahlen::wahldatum),
+                       v(wahlen::wahldatum_dat, 8),
+                       v(wahlen::wahljahr, 4),
+                       t(wahlen::wa_pfad_d),
+                       t(wahlen::wa_pfad_p),
+                       t(wahlen::wa_pfad_r),
+                       t(wahlen::wa_pfad_im),
+                       t(wahlen::wa_pfad_ex),
+                       t(wahlen::wa_pfad_serv),
+                       t(wahlen::wa_serv_dat_1),
+                       t(wahlen::wa_serv_dat_2),
+                       t(wahlen::wa_serv_dat_3),
+                       t(wahlen::wa_serv_dat_4),
+                       t(wahlen::wa_serv_dat_5),
+                       v(wahlen::wa_aktiv, 1),
+                       v(wahlen::wa_kennz, 1),
+                       t(wahlen::last_download_gem),
+                       t(wahlen::last_download_dw),
+                       t(wahlen::update_last)}});
     tables.push_back(mitglieder());
-    tables.push_back({QStringLiteral("stamm_str"),
-                      QStringLiteral("NR"),
-                      {v("NR_TEXT", 5), v("STR", 100), v("str_ort", 5)}});
-    tables.push_back({QStringLiteral("stamm_str_orte"), QStringLiteral("NR"), {v("STR_ORT", 100)}});
+    tables.push_back({QString(stamm_str::table),
+                      QString(stamm_str::NR),
+                      {v(stamm_str::NR_TEXT, 5), v(stamm_str::STR, 100), v(stamm_str::str_ort, 5)}});
+    tables.push_back(
+        {QString(stamm_str_orte::table), QString(stamm_str_orte::NR), {v(stamm_str_orte::STR_ORT, 100)}});
     return tables;
 }
 
 std::vector<TableDef> electionTables()
 {
     std::vector<TableDef> tables;
-    Cols wahlart{t("wa_nr_txt"),
-                 t("WST_NR"),
-                 t("MD_NR"),
-                 t("WAHLART_BEZ"),
-                 t("WAHLGEB_BEZ"),
-                 t("wahlart_ausw"),
-                 t("AMT"),
-                 v("WAHLBEREICH", 1),
-                 v("wa_mit_wk", 1),
-                 v("wvs_art_kennz", 2),
-                 t("wvs_art"),
-                 t("wahljahr"),
-                 t("wahldatum"),
-                 t("wahldatum_dat"),
-                 t("stichwahldatum"),
-                 t("stichwahldatum_dat"),
-                 v("AGS_LAND", 2),
-                 v("AGS_REGBEZ", 1),
-                 v("AGS_KREIS", 2),
-                 v("AGS_VERB", 4),
-                 v("AGS_GEM", 3),
-                 v("wa_ags", 12),
-                 v("WA_NR_K", 4),
-                 v("wa_id", 25),
-                 t("BEH_BEZ_01"),
-                 t("BEH_BEZ_02"),
-                 t("BEH_BEZ_03"),
-                 t("BEH_PLZ"),
-                 t("BEH_ORT"),
-                 t("BEH_LANDKREIS"),
-                 t("BEH_WAHLLEITUNG"),
-                 t("BEH_SACHBEARBEITER"),
-                 t("BEH_TEL"),
-                 t("BEH_FAX"),
-                 t("BEH_MAIL"),
-                 v("wa_kennz", 1)};
+    Cols wahlart{t(wahlart::wa_nr_txt),
+                 t(wahlart::WST_NR),
+                 t(wahlart::MD_NR),
+                 t(wahlart::WAHLART_BEZ),
+                 t(wahlart::WAHLGEB_BEZ),
+                 t(wahlart::wahlart_ausw),
+                 t(wahlart::AMT),
+                 v(wahlart::WAHLBEREICH, 1),
+                 v(wahlart::wa_mit_wk, 1),
+                 v(wahlart::wvs_art_kennz, 2),
+                 t(wahlart::wvs_art),
+                 t(wahlart::wahljahr),
+                 t(wahlart::wahldatum),
+                 t(wahlart::wahldatum_dat),
+                 t(wahlart::stichwahldatum),
+                 t(wahlart::stichwahldatum_dat),
+                 v(wahlart::AGS_LAND, 2),
+                 v(wahlart::AGS_REGBEZ, 1),
+                 v(wahlart::AGS_KREIS, 2),
+                 v(wahlart::AGS_VERB, 4),
+                 v(wahlart::AGS_GEM, 3),
+                 v(wahlart::wa_ags, 12),
+                 v(wahlart::WA_NR_K, 4),
+                 v(wahlart::wa_id, 25),
+                 t(wahlart::BEH_BEZ_01),
+                 t(wahlart::BEH_BEZ_02),
+                 t(wahlart::BEH_BEZ_03),
+                 t(wahlart::BEH_PLZ),
+                 t(wahlart::BEH_ORT),
+                 t(wahlart::BEH_LANDKREIS),
+                 t(wahlart::BEH_WAHLLEITUNG),
+                 t(wahlart::BEH_SACHBEARBEITER),
+                 t(wahlart::BEH_TEL),
+                 t(wahlart::BEH_FAX),
+                 t(wahlart::BEH_MAIL),
+                 v(wahlart::wa_kennz, 1)};
     append(wahlart, counters());
-    append(wahlart, {t("last_email"), t("last_upload")});
-    tables.push_back({QStringLiteral("wahlart"), QStringLiteral("WA_NR"), wahlart});
+    append(wahlart, {t(wahlart::last_email), t(wahlart::last_upload)});
+    tables.push_back({QString(wahlart::table), QString(wahlart::WA_NR), wahlart});
 
-    Cols wahlbereich{t("WA_NR"),      t("md_nr"),       v("WK_NR", 4), t("wahlber_nr"),  t("WK_BEZ"),
-                     t("auswahl"),    v("WK_AKTIV", 1), i("WK_RANG"),  t("wahlgeb_bez"), t("BEH_BEZ_01"),
-                     t("BEH_BEZ_02"), t("BEH_BEZ_03"),  t("BEH_PLZ"),  t("BEH_ORT"),     t("BEH_LANDKREIS")};
+    Cols wahlbereich{t(wahlbereich::WA_NR),       t(wahlbereich::md_nr),      v(wahlbereich::WK_NR, 4),
+                     t(wahlbereich::wahlber_nr),  t(wahlbereich::WK_BEZ),     t(wahlbereich::auswahl),
+                     v(wahlbereich::WK_AKTIV, 1), i(wahlbereich::WK_RANG),    t(wahlbereich::wahlgeb_bez),
+                     t(wahlbereich::BEH_BEZ_01),  t(wahlbereich::BEH_BEZ_02), t(wahlbereich::BEH_BEZ_03),
+                     t(wahlbereich::BEH_PLZ),     t(wahlbereich::BEH_ORT),    t(wahlbereich::BEH_LANDKREIS)};
     append(wahlbereich, counters());
-    tables.push_back({QStringLiteral("wahlbereich"), QStringLiteral("NR"), wahlbereich});
+    tables.push_back({QString(wahlbereich::table), QString(wahlbereich::NR), wahlbereich});
 
-    tables.push_back({QStringLiteral("bew"),
-                      QStringLiteral("nr"),
-                      {v("wst_nr", 5),
-                       v("wa_nr", 4),
-                       v("wk_nr", 6),
-                       v("bew_wk_nr", 6),
-                       v("wk_bez", 100),
-                       v("md_nr", 4),
-                       v("bew_nr", 20),
-                       v("bew_auswahl", 105),
-                       v("bew_anrede", 20),
-                       v("bew_anrede_02", 20),
-                       v("bew_geschl", 1),
-                       v("bew_sehr_geehrt", 50),
-                       v("bew_titel", 50),
-                       v("bew_vorname", 50),
-                       v("bew_nachname", 50),
-                       v("bew_name_zusatz", 50),
-                       v("bew_rufname", 50),
-                       v("bew_rufname_stimm", 50),
-                       v("bew_name_1", 50),
-                       v("bew_name_2", 50),
-                       v("bew_name_3", 50),
-                       v("bew_name_4", 50),
-                       v("bew_strasse", 50),
-                       v("bew_hsnr", 20),
-                       v("bew_hsnr_zusatz", 20),
-                       v("bew_plz", 20),
-                       v("bew_ort", 50),
-                       v("bew_ortschaft", 50),
-                       v("bew_geb_tag_monat", 20),
-                       v("bew_geb_jahr", 20),
-                       v("bew_gebdat", 20),
-                       v("bew_gebort", 50),
-                       v("bew_beruf", 50),
-                       v("bew_staat", 50),
-                       v("bew_staat_schl", 5),
-                       v("bew_staat_angeh", 50),
-                       v("bew_partei", 150),
-                       v("bew_partei_kurz", 50),
-                       v("bew_partei_mitgl", 1),
-                       v("bew_tel_p", 50),
-                       v("bew_tel_d", 50),
-                       v("bew_fax", 50),
-                       v("bew_mail", 100),
-                       v("bew_pass_art", 100),
-                       v("bew_pass_nr", 100),
-                       v("bew_pass_dat_ausst", 20),
-                       v("bew_pass_beh_ausst", 100),
-                       v("bew_pass_dat_verl", 20),
-                       v("bew_pass_beh_verl", 100),
-                       v("bew_wohnsitz_dat", 20)}});
+    tables.push_back({QString(bew::table),
+                      QString(bew::nr),
+                      {v(bew::wst_nr, 5),
+                       v(bew::wa_nr, 4),
+                       v(bew::wk_nr, 6),
+                       v(bew::bew_wk_nr, 6),
+                       v(bew::wk_bez, 100),
+                       v(bew::md_nr, 4),
+                       v(bew::bew_nr, 20),
+                       v(bew::bew_auswahl, 105),
+                       v(bew::bew_anrede, 20),
+                       v(bew::bew_anrede_02, 20),
+                       v(bew::bew_geschl, 1),
+                       v(bew::bew_sehr_geehrt, 50),
+                       v(bew::bew_titel, 50),
+                       v(bew::bew_vorname, 50),
+                       v(bew::bew_nachname, 50),
+                       v(bew::bew_name_zusatz, 50),
+                       v(bew::bew_rufname, 50),
+                       v(bew::bew_rufname_stimm, 50),
+                       v(bew::bew_name_1, 50),
+                       v(bew::bew_name_2, 50),
+                       v(bew::bew_name_3, 50),
+                       v(bew::bew_name_4, 50),
+                       v(bew::bew_strasse, 50),
+                       v(bew::bew_hsnr, 20),
+                       v(bew::bew_hsnr_zusatz, 20),
+                       v(bew::bew_plz, 20),
+                       v(bew::bew_ort, 50),
+                       v(bew::bew_ortschaft, 50),
+                       v(bew::bew_geb_tag_monat, 20),
+                       v(bew::bew_geb_jahr, 20),
+                       v(bew::bew_gebdat, 20),
+                       v(bew::bew_gebort, 50),
+                       v(bew::bew_beruf, 50),
+                       v(bew::bew_staat, 50),
+                       v(bew::bew_staat_schl, 5),
+                       v(bew::bew_staat_angeh, 50),
+                       v(bew::bew_partei, 150),
+                       v(bew::bew_partei_kurz, 50),
+                       v(bew::bew_partei_mitgl, 1),
+                       v(bew::bew_tel_p, 50),
+                       v(bew::bew_tel_d, 50),
+                       v(bew::bew_fax, 50),
+                       v(bew::bew_mail, 100),
+                       v(bew::bew_pass_art, 100),
+                       v(bew::bew_pass_nr, 100),
+                       v(bew::bew_pass_dat_ausst, 20),
+                       v(bew::bew_pass_beh_ausst, 100),
+                       v(bew::bew_pass_dat_verl, 20),
+                       v(bew::bew_pass_beh_verl, 100),
+                       v(bew::bew_wohnsitz_dat, 20)}});
 
-    Cols vtp{t("wa_nr"), t("wk_nr"), t("wst_nr")};
+    Cols vtp{t(vtp::wa_nr), t(vtp::wk_nr), t(vtp::wst_nr)};
     for (int n = 1; n <= 4; ++n)
         append(vtp, trusteeBlock(n, n <= 2));
-    tables.push_back({QStringLiteral("vtp"), QStringLiteral("nr"), vtp});
+    tables.push_back({QString(vtp::table), QString(vtp::nr), vtp});
 
-    tables.push_back(
-        {QStringLiteral("vers"),
-         QStringLiteral("nr"),
-         {t("wa_nr"), t("wk_nr"), t("vers_art"), v("vers_wber", 100), v("vers_datum", 12),
-          v("vers_uhrzeit", 5), v("vers_einl_form", 100), v("vers_zahl_teiln", 100), t("vers_mitglieder"),
-          v("vers_anschr_bez", 100), v("vers_anschr_str", 100), v("vers_anschr_ort", 100), t("vers_leiter"),
-          t("vers_schriftfuehrer"), t("vers_teiln_01"), t("vers_teiln_02")}});
+    tables.push_back({QString(vers::table),
+                      QString(vers::nr),
+                      {t(vers::wa_nr), t(vers::wk_nr), t(vers::vers_art), v(vers::vers_wber, 100),
+                       v(vers::vers_datum, 12), v(vers::vers_uhrzeit, 5), v(vers::vers_einl_form, 100),
+                       v(vers::vers_zahl_teiln, 100), t(vers::vers_mitglieder), v(vers::vers_anschr_bez, 100),
+                       v(vers::vers_anschr_str, 100), v(vers::vers_anschr_ort, 100), t(vers::vers_leiter),
+                       t(vers::vers_schriftfuehrer), t(vers::vers_teiln_01), t(vers::vers_teiln_02)}});
 
     tables.push_back(exportCheckList());
     tables.push_back(exportBewCandidates());
@@ -363,14 +377,14 @@ std::vector<TableDef> electionTables()
 
 TableDef updateNet()
 {
-    return {QStringLiteral("update_net"), {}, updateColumns()};
+    return {QString(update_net::table), {}, updateColumns()};
 }
 
 TableDef updateList()
 {
     Cols c = updateColumns();
-    append(c, {t("wa_bez"), t("up_install")});
-    return {QStringLiteral("update_list"), {}, c};
+    append(c, {t(update_list::wa_bez), t(update_list::up_install)});
+    return {QString(update_list::table), {}, c};
 }
 
 TableDef importTemp()
@@ -385,17 +399,21 @@ TableDef importStamm()
 
 TableDef mitglieder()
 {
-    return {QStringLiteral("mitglieder"),
-            QStringLiteral("id"),
-            {v("MTGL_AUSWAHL", 105),     v("MTGL_NACHNAME", 50),    v("MTGL_NAME_ZUSATZ", 50),
-             v("MTGL_VORNAME", 50),      v("MTGL_TITEL", 50),       v("MTGL_GESCHL", 1),
-             v("MTGL_PARTEI_MITGL", 10), v("MTGL_STRASSE", 50),     v("MTGL_HSNR", 10),
-             v("MTGL_HSNR_ZUSATZ", 10),  v("MTGL_PLZ", 10),         v("MTGL_ORT", 50),
-             v("MTGL_TEL_P", 50),        v("MTGL_TEL_D", 50),       v("MTGL_FAX", 50),
-             v("MTGL_MAIL", 100),        v("MTGL_GEBDAT", 10),      v("MTGL_GEB_TAG_MONAT", 6),
-             v("MTGL_JAHR", 4),          v("MTGL_GEBORT", 50),      v("MTGL_BERUF", 100),
-             v("MTGL_STAAT", 50),        v("MTGL_STAAT_ANGEH", 50), v("MTGL_STAAT_SCHL", 5),
-             v("MTGL_ORTSCHAFT", 50)}};
+    return {QString(mitglieder::table),
+            QString(mitglieder::id),
+            {v(mitglieder::MTGL_AUSWAHL, 105),     v(mitglieder::MTGL_NACHNAME, 50),
+             v(mitglieder::MTGL_NAME_ZUSATZ, 50),  v(mitglieder::MTGL_VORNAME, 50),
+             v(mitglieder::MTGL_TITEL, 50),        v(mitglieder::MTGL_GESCHL, 1),
+             v(mitglieder::MTGL_PARTEI_MITGL, 10), v(mitglieder::MTGL_STRASSE, 50),
+             v(mitglieder::MTGL_HSNR, 10),         v(mitglieder::MTGL_HSNR_ZUSATZ, 10),
+             v(mitglieder::MTGL_PLZ, 10),          v(mitglieder::MTGL_ORT, 50),
+             v(mitglieder::MTGL_TEL_P, 50),        v(mitglieder::MTGL_TEL_D, 50),
+             v(mitglieder::MTGL_FAX, 50),          v(mitglieder::MTGL_MAIL, 100),
+             v(mitglieder::MTGL_GEBDAT, 10),       v(mitglieder::MTGL_GEB_TAG_MONAT, 6),
+             v(mitglieder::MTGL_JAHR, 4),          v(mitglieder::MTGL_GEBORT, 50),
+             v(mitglieder::MTGL_BERUF, 100),       v(mitglieder::MTGL_STAAT, 50),
+             v(mitglieder::MTGL_STAAT_ANGEH, 50),  v(mitglieder::MTGL_STAAT_SCHL, 5),
+             v(mitglieder::MTGL_ORTSCHAFT, 50)}};
 }
 
 TableDef exportBewWithTrustees()

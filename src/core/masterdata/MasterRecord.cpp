@@ -1,6 +1,8 @@
 #include "core/masterdata/MasterRecord.h"
 
+#include "core/data/Columns.h"
 #include "core/data/DataModule.h"
+#include "core/data/Rows.h"
 
 namespace orv::core::MasterRecord {
 
@@ -13,9 +15,9 @@ void save(const DataModule& dm, const Row& values)
 {
     auto stamm = dm.stamm();
     Row columns = values;
-    columns.remove(QStringLiteral("rowid"));
+    columns.remove(db::rowid);
     if (const auto row = stamm.first())
-        stamm.update(row->value(QStringLiteral("rowid")), columns);
+        stamm.update(Rows::value(*row, db::rowid), columns);
     else
         stamm.insert(columns);
 }

@@ -1,6 +1,8 @@
 #include "core/masterdata/OrganisationService.h"
 
+#include "core/data/Columns.h"
 #include "core/data/DataModule.h"
+#include "core/data/Rows.h"
 #include "core/session/CurrentSelection.h"
 #include "core/session/Session.h"
 
@@ -8,10 +10,6 @@
 #include <algorithm>
 
 namespace orv::core {
-
-namespace {
-const QString kMdNr = QStringLiteral("MD_NR");
-} // namespace
 
 OrganisationService::OrganisationService(const DataModule& dm, Session& session)
     : m_dm(dm), m_session(session)
@@ -21,8 +19,8 @@ OrganisationService::OrganisationService(const DataModule& dm, Session& session)
 std::vector<OrganisationService::Choice> OrganisationService::choices() const
 {
     std::vector<Choice> list;
-    for (const Row& r : m_dm.mandant().rows({}, {}, kMdNr))
-        list.push_back({r.value(kMdNr), r.value(QStringLiteral("AUSWAHL")).toString()});
+    for (const Row& r : m_dm.mandant().rows({}, {}, db::mandant::MD_NR))
+        list.push_back({Rows::value(r, db::mandant::MD_NR), Rows::text(r, db::mandant::AUSWAHL)});
     QCollator collator{QLocale(QLocale::German, QLocale::Germany)};
     std::stable_sort(list.begin(), list.end(), [&](const Choice& a, const Choice& b) {
         return collator.compare(a.auswahl, b.auswahl) < 0;
@@ -33,8 +31,8 @@ std::vector<OrganisationService::Choice> OrganisationService::choices() const
 QVariantList OrganisationService::keysInStoredOrder() const
 {
     QVariantList keys;
-    for (const Row& r : m_dm.mandant().rows({}, {}, kMdNr))
-        keys << r.value(kMdNr);
+    for (const Row& r : m_dm.mandant().rows({}, {}, db::mandant::MD_NR))
+        keys << Rows::value(r, db::mandant::MD_NR);
     return keys;
 }
 
@@ -45,27 +43,29 @@ std::optional<Row> OrganisationService::row(const QVariant& md_nr) const
 
 void OrganisationService::derive(Row& values)
 {
-    const auto text = [&](const char* column) { return values.value(QLatin1String(column)).toString(); };
-    if (!values.value(kMdNr).isNull())
-        values.insert(QStringLiteral("md_nr_txt"), text("MD_NR"));
-    values.insert(QStringLiteral("AUSWAHL"), text("BEH_BEZ_01") + QLatin1Char(' ') + text("BEH_BEZ_02"));
-    values.insert(QStringLiteral("AGS_REGIONAL"), text("AGS_LAND") + text("AGS_REGBEZ") + text("AGS_KREIS") +
-                                                      text("AGS_VERB") + text("AGS_GEM"));
+    const auto text = [&](QLatin1String column) { return values.value(column).toString(); };
+    if (!values.value(db::mandant::MD_NR).isNull())
+        values.insert(db::mandant::md_nr_txt, text(db::mandant::MD_NR));
+    values.insert(db::mandant::AUSWAHL,
+                  text(db::mandant::BEH_BEZ_01) + QLatin1Char(' ') + text(db::mandant::BEH_BEZ_02));
+    values.insert(db::mandant::AGS_REGIONAL, text(db::mandant::AGS_LAND) + text(db::mandant::AGS_REGBEZ) +
+                                                 text(db::mandant::AGS_KREIS) + text(db::mandant::AGS_VERB) +
+                                                 text(db::mandant::AGS_GEM));
 }
 
 QVariant OrganisationService::save(const QVariant& md_nr, Row values) const
 {
     auto mandant = m_dm.mandant();
     // The mark belongs to the switches; saving never moves it.
-    values.remove(QStringLiteral("md_kennz"));
-    values.remove(kMdNr);
+    values.remove(db::mandant::md_kennz);
+    values.remove(db::mandant::MD_NR);
     Transaction transaction(m_dm.stammDb());
     QVariant key = md_nr;
     if (key.isNull())
         key = mandant.insert({});
-    values.insert(kMdNr, key);
+    values.insert(db::mandant::MD_NR, key);
     derive(values);
-    values.remove(kMdNr);
+    values.remove(db::mandant::MD_NR);
     mandant.update(key, values);
     transaction.commit();
     if (!CurrentSelection::organisation(m_dm, m_session))
@@ -82,7 +82,7 @@ void OrganisationService::remove(const QVariant& md_nr) const
         const auto types = m_dm.wahlart().rows(QStringLiteral("WST_NR = ? and cast(MD_NR as text) = ?"),
                                                {m_session.currentWahlNr(), org});
         for (const Row& type : types) {
-            const QString waNr = type.value(QStringLiteral("WA_NR")).toString();
+            const QString waNr = Rows::text(type, db::wahlart::WA_NR);
             Sql::exec(db,
                       QStringLiteral("delete from wahlbereich where cast(WA_NR as text) = ? and "
                                      "cast(md_nr as text) = ?"),
@@ -90,7 +90,7 @@ void OrganisationService::remove(const QVariant& md_nr) const
             Sql::exec(db, QStringLiteral("delete from vtp where cast(wa_nr as text) = ?"), {waNr});
             Sql::exec(db, QStringLiteral("delete from vers where cast(wa_nr as text) = ?"), {waNr});
             Sql::exec(db, QStringLiteral("delete from bew where cast(md_nr as text) = ?"), {org});
-            m_dm.wahlart().remove(type.value(QStringLiteral("WA_NR")));
+            m_dm.wahlart().remove(Rows::value(type, db::wahlart::WA_NR));
         }
         transaction.commit();
     }

@@ -1,5 +1,6 @@
 #include "core/masterdata/PartyService.h"
 
+#include "core/data/Columns.h"
 #include "core/masterdata/MasterRecord.h"
 
 namespace orv::core {
@@ -28,10 +29,10 @@ QString PartyService::pIdAfterShortName(const QString& p_id, const QString& p_be
 
 void PartyService::derive(Row& values)
 {
-    const QString kennz = values.value(QStringLiteral("P_ART_KENNZ")).toString();
+    const QString kennz = values.value(db::stamm::P_ART_KENNZ).toString();
     for (const Kind& kind : kinds())
         if (kind.kennz == kennz)
-            values.insert(QStringLiteral("p_art"), kind.phrase);
+            values.insert(db::stamm::p_art, kind.phrase);
 }
 
 Row PartyService::load() const
@@ -43,9 +44,10 @@ void PartyService::save(Row values) const
 {
     derive(values);
     Row columns;
-    for (const char* name : {"P_BEZ", "P_BEZ_KURZ", "P_ID", "P_ART_KENNZ", "p_art", "LOGO"})
-        if (values.contains(QLatin1String(name)))
-            columns.insert(QLatin1String(name), values.value(QLatin1String(name)));
+    for (const QLatin1String name : {db::stamm::P_BEZ, db::stamm::P_BEZ_KURZ, db::stamm::P_ID,
+                                     db::stamm::P_ART_KENNZ, db::stamm::p_art, db::stamm::LOGO})
+        if (values.contains(name))
+            columns.insert(name, values.value(name));
     MasterRecord::save(m_dm, columns);
 }
 

@@ -1,5 +1,6 @@
 #include "core/masterdata/ProgramSettings.h"
 
+#include "core/data/Columns.h"
 #include "core/data/DataModule.h"
 #include "core/masterdata/MasterRecord.h"
 #include "core/session/Session.h"
@@ -16,24 +17,25 @@ Row ProgramSettings::load() const
 
 void ProgramSettings::beginEdit(Row& values)
 {
-    if (values.value(QStringLiteral("STR_VERZ")).toString().isEmpty())
-        values.insert(QStringLiteral("STR_VERZ"), QStringLiteral("N"));
+    if (values.value(db::stamm::STR_VERZ).toString().isEmpty())
+        values.insert(db::stamm::STR_VERZ, QStringLiteral("N"));
 }
 
 void ProgramSettings::save(const Row& values) const
 {
     Row columns;
-    for (const char* name :
-         {"STR_VERZ", "bild", "update_check", "update_days", "AGS_LAND", "AGS_REGBEZ", "AGS_KREIS"})
-        if (values.contains(QLatin1String(name)))
-            columns.insert(QLatin1String(name), values.value(QLatin1String(name)));
+    for (const QLatin1String name :
+         {db::stamm::STR_VERZ, db::stamm::bild, db::stamm::update_check, db::stamm::update_days,
+          db::stamm::AGS_LAND, db::stamm::AGS_REGBEZ, db::stamm::AGS_KREIS})
+        if (values.contains(name))
+            columns.insert(name, values.value(name));
     MasterRecord::save(m_dm, columns);
 }
 
 void ProgramSettings::applyVollbild() const
 {
     SessionWriter write(m_session);
-    write.set_vollbild(MasterRecord::load(m_dm).value(QStringLiteral("bild")).toString());
+    write.set_vollbild(MasterRecord::load(m_dm).value(db::stamm::bild).toString());
     write.publish();
 }
 

@@ -1,6 +1,8 @@
 #include "core/masterdata/UserService.h"
 
+#include "core/data/Columns.h"
 #include "core/data/DataModule.h"
+#include "core/data/Rows.h"
 #include "core/session/Session.h"
 #include "core/session/SessionWriter.h"
 #include "core/session/StateRules.h"
@@ -10,10 +12,8 @@
 namespace orv::core {
 
 namespace {
-const QString kRowid = QStringLiteral("rowid");
-const QString kColumns[] = {QStringLiteral("USER_NAME"), QStringLiteral("USER_AMT"),
-                            QStringLiteral("USER_TEL"), QStringLiteral("USER_FAX"),
-                            QStringLiteral("USER_MAIL")};
+const QString kColumns[] = {db::user::USER_NAME, db::user::USER_AMT, db::user::USER_TEL, db::user::USER_FAX,
+                            db::user::USER_MAIL};
 } // namespace
 
 UserService::UserService(DataModule& dm, Session& session) : m_dm(dm), m_session(session) {}
@@ -21,8 +21,8 @@ UserService::UserService(DataModule& dm, Session& session) : m_dm(dm), m_session
 std::vector<UserService::Choice> UserService::choices() const
 {
     std::vector<Choice> list;
-    for (const Row& r : m_dm.user().rows({}, {}, kRowid))
-        list.push_back({r.value(kRowid), r.value(QStringLiteral("USER_NAME")).toString()});
+    for (const Row& r : m_dm.user().rows({}, {}, db::rowid))
+        list.push_back({Rows::value(r, db::rowid), Rows::text(r, db::user::USER_NAME)});
     return list;
 }
 
@@ -80,7 +80,7 @@ void UserService::refreshStatusLineAfterChoice(Prompter& prompter)
     QString wa_bez;
     if (!m_session.currentWahlId().isNull())
         if (const auto election = m_dm.wahlen().byKey(m_session.currentWahlId()))
-            wa_bez = election->value(QStringLiteral("wa_bez")).toString();
+            wa_bez = Rows::text(*election, db::wahlen::wa_bez);
     write.setStatusLine1(statusLine1(wa_bez, StateRules(m_dm, m_session, prompter).currentUserName()));
     write.publish();
 }

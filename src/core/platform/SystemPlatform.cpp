@@ -7,18 +7,47 @@
 
 namespace orv::core {
 
+namespace {
+
+// How long the desktop's opener may take to say whether it found a program. An opener that hands
+// the document to the desktop ends at once, with 0 or with 3 (no program for the type) or 4 (the
+// program failed); one that runs the viewer itself keeps going, and then the document is open.
+constexpr int kOpenerAnswerMs = 1500;
+
+bool openWithDesktop(const QString& target)
+{
+    auto* opener = new QProcess;
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    opener->start(QStringLiteral("xdg-open"), {target});
+    if (!opener->waitForStarted()) {
+        delete opener;
+        return false;
+    }
+    if (opener->waitForFinished(kOpenerAnswerMs)) {
+        const bool opened = opener->exitStatus() == QProcess::NormalExit && opener->exitCode() == 0;
+        delete opener;
+        return opened;
+    }
+    // The viewer runs inside the opener: leave it running and tidy up once it ends.
+    QObject::connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
+    return true;
+}
+
+} // namespace
+
 bool SystemLauncher::openFile(const QString& path)
 {
     if (!QFileInfo::exists(path))
         return false;
-    return QProcess::startDetached(QStringLiteral("xdg-open"), {path});
+    return openWithDesktop(path);
 }
 
 bool SystemLauncher::openFolder(const QString& path)
 {
     if (!QFileInfo(path).isDir())
         return false;
-    return QProcess::startDetached(QStringLiteral("xdg-open"), {path});
+    return openWithDesktop(path);
 }
 
 bool SystemLauncher::openUrl(const QString& url)
@@ -26,7 +55,7 @@ bool SystemLauncher::openUrl(const QString& url)
     const QUrl parsed(url);
     if (!parsed.isValid())
         return false;
-    return QProcess::startDetached(QStringLiteral("xdg-open"), {parsed.toString()});
+    return openWithDesktop(parsed.toString());
 }
 
 bool SystemLauncher::startProgram(const QString& program, const QStringList& arguments,

@@ -8,7 +8,8 @@
 namespace orv::core {
 
 // The real implementations on a Linux desktop: the desktop's associations through
-// the desktop (xdg-open), programs through QProcess, mail through xdg-email.
+// the desktop (xdg-open, whose answer says whether a program was there to open the document),
+// programs through QProcess, mail through xdg-email.
 class SystemLauncher : public Launcher
 {
 public:

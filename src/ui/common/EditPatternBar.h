@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
+class QShortcut;
 class QToolBar;
 class QToolButton;
 class QWidget;
@@ -64,6 +65,8 @@ private:
     QToolBar* m_toolBar;
     core::EditStateMachine m_machine;
     QList<QPair<core::EditAction, QToolButton*>> m_buttons;
+    // Ctrl+N, Ctrl+S and Escape, usable exactly when their button is.
+    QList<QPair<core::EditAction, QShortcut*>> m_shortcuts;
     QList<QPointer<QWidget>> m_listWidgets;
     QList<QPointer<QWidget>> m_editWidgets;
 };

@@ -2,6 +2,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <vector>
 
 namespace orv::ui::MainMenu {
@@ -31,7 +32,7 @@ std::vector<Node> tree()
 {
     return {
         {"Datei1",
-         QStringLiteral("Datei"),
+         QStringLiteral("&Datei"),
          {{"STAMMWAHLEN1",
            QStringLiteral("STAMMWAHLEN"),
            {{"WAHLBEARBEITEN2", QStringLiteral("STAMMWAHL BEARBEITEN"), {}}}},
@@ -42,7 +43,7 @@ std::vector<Node> tree()
           {kCheckDatabase, QStringLiteral("Check - Database"), {}},
           {"Ende2", QStringLiteral("Ende"), {}}}},
         {"Stammdaten1",
-         QStringLiteral("Stammdaten"),
+         QStringLiteral("&Stammdaten"),
          {{"ParteiOrganisation1", QStringLiteral("Partei/Wahlvorschlagsträger"), {}},
           {"Organisation1", QStringLiteral("Adressdaten/Organisation"), {}},
           {"Parteimitglieder1", QStringLiteral("Parteimitglieder (Mitgliederverwaltung)"), {}},
@@ -52,11 +53,11 @@ std::vector<Node> tree()
            {{"Orte1", QStringLiteral("Orte"), {}}, {"Straen1", QStringLiteral("Straßen"), {}}}},
           {"Programmeinstellungen1", QStringLiteral("Programmeinstellungen"), {}}}},
         {"Wahldaten1",
-         QStringLiteral("Wahldaten"),
+         QStringLiteral("&Wahldaten"),
          {{"Wahlarten2", QStringLiteral("Wahlarten"), {}},
           {"Wahlkreise", QStringLiteral("Wahlkreise/Wahlbereiche"), {}}}},
         {"Wahlvorschlge1",
-         QStringLiteral("Wahlvorschläge"),
+         QStringLiteral("Wahl&vorschläge"),
          {{"AngabenzumWahlvorschlag1", QStringLiteral("Angaben zum Wahlvorschlag"), {}},
           {"Landeswahlvorschlag1",
            QStringLiteral("Landeswahlvorschlag"),
@@ -84,11 +85,11 @@ std::vector<Node> tree()
                   {"BewerberDatenberprfung1", QStringLiteral("Serienbrief - Datenkontrolle"), {}});
               return reports;
           }()}},
-        {"Formulare1", QStringLiteral("Formulare"), {}},
-        {"Export1", QStringLiteral("Export"), {}},
-        {"Import1", QStringLiteral("Import"), {}},
+        {"Formulare1", QStringLiteral("&Formulare"), {}},
+        {"Export1", QStringLiteral("&Export"), {}},
+        {"Import1", QStringLiteral("&Import"), {}},
         {"Reports2",
-         QStringLiteral("Reports"),
+         QStringLiteral("&Reports"),
          {{"extverwaltung1", QStringLiteral("Textverwaltung"), {}},
           {"rep_kw",
            QStringLiteral("Kommunalwahlen"),
@@ -106,21 +107,65 @@ std::vector<Node> tree()
                     {"BewerberBrief12", "BewerberBrief24", "BewerberBrief34", "VertrauenspersonenBrief12",
                      "VertrauenspersonenBrief24", "VertrauenspersonenBrief34"})}}}},
         {"Tools1",
-         QStringLiteral("Tools"),
+         QStringLiteral("&Tools"),
          {{"UploadManager1", QStringLiteral("E-Mail Versand (Bewerberdaten)"), {}},
           {"BackupManager1", QStringLiteral("Backup-Manager"), {}}}},
         {"Hilfe1",
-         QStringLiteral("Hilfe"),
+         QStringLiteral("&Hilfe"),
          {{"Info1", QStringLiteral("Info"), {}},
           {"Installationsordneranzeigen1", QStringLiteral("Installationsordner anzeigen"), {}},
           {"Installationsordnerffnen1", QStringLiteral("Installationsordner öffnen"), {}},
           {"Updatessuchen1", QStringLiteral("Updates suchen"), {}},
-          {"SelvanoPHandbuch1", QStringLiteral("Orvanto (P) - Handbuch (PDF)"), {}},
-          {"OnlineSupport1", QStringLiteral("Orvanto (P) - Online-Support"), {}}}},
+          {"SelvanoPHandbuch1", QStringLiteral("Orvanto (P) - &Handbuch (PDF)"), {}},
+          {"OnlineSupport1", QStringLiteral("Orvanto (P) - Online-&Support"), {}}}},
     };
 }
 
-void add(QWidget* parent, const Node& node)
+// Position of the letter a caption marks for Alt (the one after a single '&'), or -1.
+qsizetype markedLetter(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            continue;
+        if (caption[i + 1] != QLatin1Char('&'))
+            return i + 1;
+        ++i;
+    }
+    return -1;
+}
+
+// Every item of a menu level is reached with its own letter, so the whole menu works from the
+// keyboard. A caption may name its letter; the others take the first free letter that starts a
+// word, else the first free letter or digit at all. Only the underline changes what is shown.
+void assignLetters(std::vector<Node>& level)
+{
+    QSet<QChar> used;
+    for (const Node& node : level)
+        if (const qsizetype i = markedLetter(node.caption); i >= 0)
+            used.insert(node.caption[i].toLower());
+    for (Node& node : level) {
+        if (markedLetter(node.caption) >= 0)
+            continue;
+        const QString& caption = node.caption;
+        qsizetype pick = -1;
+        for (const bool wordStartsOnly : {true, false}) {
+            for (qsizetype i = 0; i < caption.size() && pick < 0; ++i) {
+                const bool wordStart = i == 0 || !caption[i - 1].isLetterOrNumber();
+                if (caption[i].isLetterOrNumber() && !used.contains(caption[i].toLower()) &&
+                    (wordStart || !wordStartsOnly))
+                    pick = i;
+            }
+            if (pick >= 0)
+                break;
+        }
+        if (pick < 0)
+            continue;
+        used.insert(caption[pick].toLower());
+        node.caption.insert(pick, QLatin1Char('&'));
+    }
+}
+
+void add(QWidget* parent, Node node)
 {
     if (node.children.empty()) {
         auto* action = new QAction(node.caption, parent);
@@ -131,6 +176,7 @@ void add(QWidget* parent, const Node& node)
     auto* menu = new QMenu(node.caption, parent);
     menu->setObjectName(QLatin1String(node.name) + QStringLiteral("_menu"));
     menu->menuAction()->setObjectName(QLatin1String(node.name));
+    assignLetters(node.children);
     for (const Node& child : node.children)
         add(menu, child);
     parent->addAction(menu->menuAction());
@@ -140,8 +186,13 @@ void add(QWidget* parent, const Node& node)
 
 void build(QMenuBar* bar)
 {
-    for (const Node& top : tree())
-        add(bar, top);
+    std::vector<Node> top = tree();
+    assignLetters(top);
+    for (const Node& node : top)
+        add(bar, node);
+    // F1 opens the manual, as in every desktop program.
+    if (auto* manual = bar->findChild<QAction*>(QStringLiteral("SelvanoPHandbuch1")))
+        manual->setShortcut(QKeySequence::HelpContents);
 }
 
 const QStringList& itemsWithoutEffect()

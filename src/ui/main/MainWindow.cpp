@@ -3,6 +3,7 @@
 #include "core/data/DataModule.h"
 #include "core/data/DatabaseCheck.h"
 #include "core/data/DatabaseError.h"
+#include "core/platform/DesktopOpener.h"
 #include "core/platform/Environment.h"
 #include "core/platform/Launcher.h"
 #include "core/platform/Prompter.h"
@@ -153,10 +154,7 @@ void MainWindow::addFoundationCommands()
         m_ctx.prompter.inform(QDir::toNativeSeparators(m_ctx.session.pfad_programm()) + QDir::separator());
     });
     setCommand(QStringLiteral("Installationsordnerffnen1"), [this] {
-        if (!m_ctx.launcher.openFolder(m_ctx.session.pfad_programm()))
-            m_ctx.prompter.inform(
-                QStringLiteral("Der Installationsordner \"%1\" konnte nicht geöffnet werden.")
-                    .arg(QDir::toNativeSeparators(m_ctx.session.pfad_programm())));
+        core::DesktopOpener(m_ctx.launcher, m_ctx.prompter).openFolder(m_ctx.session.pfad_programm());
     });
     setCommand(QStringLiteral("SelvanoPHandbuch1"), [this] { openManual(); });
     setCommand(QStringLiteral("OnlineSupport1"), [this] { startSupportProgram(); });
@@ -176,11 +174,7 @@ void MainWindow::openManual()
             QStringLiteral("Das Handbuch wurde nicht gefunden:\n%1").arg(QDir::toNativeSeparators(file)));
         return;
     }
-    if (!m_ctx.launcher.openFile(file))
-        m_ctx.prompter.inform(
-            QStringLiteral("Das Handbuch konnte nicht geöffnet werden:\n%1\n"
-                           "Bitte richten Sie ein Programm zum Anzeigen von PDF-Dateien ein.")
-                .arg(QDir::toNativeSeparators(file)));
+    core::DesktopOpener(m_ctx.launcher, m_ctx.prompter).openFile(file);
 }
 
 void MainWindow::startSupportProgram()
