@@ -4,6 +4,8 @@
 #include "core/session/Session.h"
 #include "core/session/StateRules.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <algorithm>
 
 namespace orv::core {
@@ -23,6 +25,19 @@ std::vector<UserService::Choice> UserService::choices() const
     for (const Row& r : m_dm.user().rows({}, {}, kRowid))
         list.push_back({r.value(kRowid), r.value(QStringLiteral("USER_NAME")).toString()});
     return list;
+}
+
+std::vector<Row> UserService::listByName() const
+{
+    auto list = choices();
+    QCollator collator{QLocale(QLocale::German, QLocale::Germany)};
+    std::stable_sort(list.begin(), list.end(), [&](const Choice& a, const Choice& b) {
+        return collator.compare(a.user_name, b.user_name) < 0;
+    });
+    std::vector<Row> rows;
+    for (const Choice& choice : list)
+        rows.push_back({{kRowid, choice.id}, {QStringLiteral("USER_NAME"), choice.user_name}});
+    return rows;
 }
 
 std::optional<Row> UserService::row(const QVariant& id) const
