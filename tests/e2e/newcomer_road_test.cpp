@@ -16,12 +16,12 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -104,7 +104,10 @@ TEST(NewcomerRoad, FromAFreshInstallationToARestoredState)
             ui::StammWahlenDialog elections(app.ctx);
             test::click(&elections, "neu");
             child<QRadioButton>(elections, "rg_1_0")->setChecked(true); // KOMMUNALWAHL
-            child<QDateEdit>(elections, "date_1")->setDate(QDate(2023, 3, 5));
+            // The date field starts at today; the user selects it and types the election day.
+            auto* date = child<QLineEdit>(elections, "date_1");
+            QTest::keyClick(date, Qt::Key_A, Qt::ControlModifier);
+            test::typeText(date, "05.03.2023");
             test::click(&elections, "Speichern");
         }
         assistant.refreshStatus();

@@ -20,7 +20,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -29,6 +28,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -62,12 +62,21 @@ void whenOpened(std::function<void(Dialog&)> drive)
     });
 }
 
+// The user selects what the date field shows and types the election day over it.
+void typeDate(QWidget& elections, QDate date)
+{
+    auto* field = child<QLineEdit>(elections, "date_1");
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    test::typeText(field, date.toString("dd.MM.yyyy"));
+}
+
 void enterElection(test::TestApp& app, QDate date)
 {
     ui::StammWahlenDialog elections(app.ctx);
     test::click(&elections, "neu");
     child<QRadioButton>(elections, "rg_1_0")->setChecked(true); // KOMMUNALWAHL
-    child<QDateEdit>(elections, "date_1")->setDate(date);
+    typeDate(elections, date);
     test::click(&elections, "Speichern");
 }
 
@@ -194,7 +203,7 @@ TEST(SelectionRoad, ElectionsScreenOpensOnTheCurrentElection)
     ui::StammWahlenDialog elections(app.ctx);
     EXPECT_EQ(child<QComboBox>(elections, "dbcb_1")->currentText(), "KOMMUNALWAHL - 13.09.26");
     test::click(&elections, "aendern");
-    child<QDateEdit>(elections, "date_1")->setDate(QDate(2026, 9, 20));
+    typeDate(elections, QDate(2026, 9, 20));
     test::click(&elections, "Speichern");
     const auto changed = app.inst.dm().wahlen().first("NR = ?", {current});
     ASSERT_TRUE(changed);

@@ -19,13 +19,15 @@ using A = core::EditAction;
 
 namespace {
 
-// The smallest data screen: a list, one panel with three fields, and the standard tool bar.
+// The smallest data screen: a single record kept in memory, one panel with three fields, and
+// the standard tool bar.
 class SampleScreen : public ui::RecordDialog
 {
 public:
-    explicit SampleScreen(ui::AppContext& ctx)
+    explicit SampleScreen(ui::AppContext& ctx, core::Row record = {})
         : RecordDialog(ctx, "F_SAMPLE", "Beispiel",
-                       {A::Neu, A::Aendern, A::Speichern, A::Abbrechen, A::Loeschen, A::Beenden})
+                       {A::Neu, A::Aendern, A::Speichern, A::Abbrechen, A::Loeschen, A::Beenden}),
+          stored(std::move(record))
     {
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(bar().toolBar());
@@ -39,6 +41,7 @@ public:
             auto* e = new QLineEdit(panel);
             e->setObjectName(name);
             fields->addWidget(e);
+            this->fields().bind(name);
         }
         auto* notes = new QPlainTextEdit(panel);
         notes->setObjectName("NOTES");
@@ -46,20 +49,25 @@ public:
         layout->addWidget(panel);
         bar().addListWidget(list);
         bar().addEditWidget(panel);
-        connect(&bar(), &ui::EditPatternBar::triggered, this, [this](A a) {
-            if (a == A::Speichern || a == A::Abbrechen)
-                bar().browse(true);
-        });
-        bar().browse(false);
+        reload({});
+    }
+    QLineEdit* list;
+    QGroupBox* panel;
+    core::Row stored;
+    int discarded = 0;
+
+protected:
+    core::Row loadRow(const QVariant&) override { return stored; }
+    QVariant saveRow(const QVariant&, const core::Row& values) override
+    {
+        stored = values;
+        return {};
     }
     void discardEdit() override
     {
         ++discarded;
-        bar().browse(true);
+        RecordDialog::discardEdit();
     }
-    QLineEdit* list;
-    QGroupBox* panel;
-    int discarded = 0;
 };
 
 } // namespace
@@ -122,18 +130,20 @@ TEST(EditPatternBar, ClosingDuringAnEditAsksFirst)
     EXPECT_EQ(screen.discarded, 1);
 
     // Browsing closes without a question; deleting asks the shared question.
-    SampleScreen browsing(app.ctx);
+    SampleScreen browsing(app.ctx, {{"F1", "eins"}});
     browsing.show();
+    app.prompter.expectWarn("Datensatz wirklich löschen ?", false);
+    test::click(&browsing, "loeschen");
+    EXPECT_TRUE(app.prompter.allAnswered());
+    EXPECT_EQ(browsing.stored.value("F1"), "eins");
     browsing.reject();
     EXPECT_FALSE(browsing.isVisible());
-    app.prompter.expectWarn("Datensatz wirklich löschen ?", true);
-    EXPECT_TRUE(ui::EditPatternBar::confirmDelete(app.prompter));
 }
 
 TEST(EditPatternBar, StandardKeysWorkTheToolBar)
 {
     test::TestApp app;
-    SampleScreen screen(app.ctx);
+    SampleScreen screen(app.ctx, {{"F1", "eins"}});
     screen.show();
     QApplication::setActiveWindow(&screen);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
@@ -148,7 +158,8 @@ TEST(EditPatternBar, StandardKeysWorkTheToolBar)
     QTest::keyClick(f1, Qt::Key_Escape);
     EXPECT_EQ(test::enabledButtons(&screen), "neu aendern loeschen Beenden");
     EXPECT_TRUE(screen.isVisible());
-    EXPECT_EQ(screen.discarded, 0);
+    EXPECT_EQ(f1->text(), "eins");
+    EXPECT_EQ(screen.stored.value("F1"), "eins");
 
     QTest::keyClick(screen.list, Qt::Key_N, Qt::ControlModifier);
     f1->setFocus();

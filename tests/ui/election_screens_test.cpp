@@ -14,12 +14,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -56,6 +56,17 @@ QString text(QWidget& screen, const QString& name)
     return child<QLabel>(screen, name)->text();
 }
 
+// Focuses a field of a shown screen as a click would, selects what it holds and types.
+void typeInto(QWidget& screen, const QString& name, const QString& typed)
+{
+    auto* field = child<QWidget>(screen, name);
+    QApplication::setActiveWindow(&screen);
+    field->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    test::typeText(QApplication::focusWidget(), typed);
+}
+
 } // namespace
 
 TEST(StammWahlenDialog, EnablingFollowsTheStateOfTheList)
@@ -86,9 +97,11 @@ TEST(StammWahlenDialog, ChoosingADateFillsTheThreeFieldsAndSavingListsTheElectio
     EXPECT_EQ(test::enabledButtons(&screen), "neu aendern loeschen Beenden");
     EXPECT_TRUE(child<QRadioButton>(screen, "rg_1_0")->isChecked()) << "the stored kind is shown";
 
+    screen.show();
     test::click(&screen, "neu");
-    child<QRadioButton>(screen, "rg_1_1")->setChecked(true);
-    child<QDateEdit>(screen, "date_1")->setDate(QDate(2023, 10, 8));
+    child<QRadioButton>(screen, "rg_1_1")->click();
+    typeInto(screen, "date_1", "08.10.2023");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(text(screen, "DBEdit1"), "8. Oktober 2023");
     EXPECT_EQ(text(screen, "datum_text"), "08.10.23");
     EXPECT_EQ(text(screen, "DBEdit6"), "2023");
@@ -300,4 +313,78 @@ TEST(StammWahlartDialog, TheAuthorityKeyIsChosenFromTheDirectoryAndSavedWithTheT
     EXPECT_EQ(type->value("wa_ags").toString(), "032410002")
         << "Barsinghausen, Stadt: 03 2 41 0002, no member";
     EXPECT_EQ(type->value("wa_id").toString(), type->value("wa_ags").toString() + "_001_K");
+}
+
+TEST(StammWahlbereichDialog, SavingStraightFromTheNumberFieldChecksItAsLeavingItWould)
+{
+    struct Case
+    {
+        const char* number;
+        const char* message;
+    };
+    for (const Case c : {Case{"3", "Wahlbereich-/Wahlkreis-Nr. ist bereits vergeben !"},
+                         Case{"", "Wahlbereich-Nr. muss vergeben werden!"}}) {
+        SCOPED_TRACE(c.number);
+        test::TestApp app;
+        const QString nr = prepare(app);
+        const QString type = app.inst.addType({.wst_nr = nr, .md_nr = "1", .marked = true}).toString();
+        app.inst.addArea({.wa_nr = type, .wk_nr = "3", .bez = "Mitte"});
+        app.start();
+        ui::StammWahlbereichDialog screen(app.ctx);
+        screen.show();
+        // "Neu" puts the cursor into the number field; the number is typed and saved at once.
+        QApplication::setActiveWindow(&screen);
+        test::click(&screen, "neu");
+        ASSERT_EQ(QApplication::focusWidget(), child<QWidget>(screen, "wahlbereich_nr_text"));
+        test::typeText(QApplication::focusWidget(), QString::fromLatin1(c.number));
+        app.prompter.expectInform(QString::fromUtf8(c.message));
+        test::click(&screen, "Speichern");
+        EXPECT_TRUE(app.prompter.allAnswered());
+        EXPECT_EQ(app.inst.dm().wahlbereich().count(), 1);
+        EXPECT_EQ(test::enabledButtons(&screen), "neu aendern loeschen Beenden");
+    }
+}
+
+TEST(StammWahlenDialog, ANewElectionGetsTheDateTypedOrPickedNeverAnEmptyOne)
+{
+    test::TestApp app;
+    prepare(app);
+    app.start();
+    ui::StammWahlenDialog screen(app.ctx);
+    screen.show();
+    EXPECT_EQ(text(screen, "datum_text"), "05.03.23");
+
+    // The date the list stood on is not carried into a new election: it starts at today.
+    test::click(&screen, "neu");
+    EXPECT_EQ(text(screen, "datum_text"), "13.12.26");
+    EXPECT_EQ(text(screen, "DBEdit1"), "13. Dezember 2026");
+    test::click(&screen, "Speichern");
+    const auto today = app.inst.dm().wahlen().byKey(child<QComboBox>(screen, "dbcb_1")->currentData());
+    ASSERT_TRUE(today);
+    EXPECT_EQ(today->value("wahldatum_dat").toString(), "13.12.26");
+    EXPECT_EQ(today->value("wahljahr").toString(), "2026");
+
+    // Typed the German way, and picking the date the field already shows still fills the columns.
+    for (const QString typed : {"13.09.2026", "5.3.2023", "05.03.2023"}) {
+        SCOPED_TRACE(typed.toStdString());
+        test::click(&screen, "neu");
+        typeInto(screen, "date_1", typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        const QDate date = QDate::fromString(typed, "d.M.yyyy");
+        EXPECT_EQ(text(screen, "DBEdit1"), QLocale(QLocale::German).toString(date, "d. MMMM yyyy"));
+        EXPECT_EQ(text(screen, "datum_text"), date.toString("dd.MM.yy"));
+        EXPECT_EQ(text(screen, "DBEdit6"), date.toString("yyyy"));
+        test::click(&screen, "Speichern");
+        const auto saved = app.inst.dm().wahlen().byKey(child<QComboBox>(screen, "dbcb_1")->currentData());
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->value("wahldatum_dat").toString(), date.toString("dd.MM.yy"));
+    }
+
+    // The long date fits its field.
+    auto* printed = child<QLineEdit>(screen, "DBEdit1");
+    test::click(&screen, "neu");
+    typeInto(screen, "date_1", "30.09.2026");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(printed->text(), "30. September 2026");
+    EXPECT_GE(printed->contentsRect().width() - 4, printed->fontMetrics().horizontalAdvance(printed->text()));
 }

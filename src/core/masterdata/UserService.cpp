@@ -7,6 +7,8 @@
 #include "core/session/SessionWriter.h"
 #include "core/session/StateRules.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <algorithm>
 
 namespace orv::core {
@@ -24,6 +26,19 @@ std::vector<UserService::Choice> UserService::choices() const
     for (const Row& r : m_dm.user().rows({}, {}, db::rowid))
         list.push_back({Rows::value(r, db::rowid), Rows::text(r, db::user::USER_NAME)});
     return list;
+}
+
+std::vector<Row> UserService::listByName() const
+{
+    auto list = choices();
+    QCollator collator{QLocale(QLocale::German, QLocale::Germany)};
+    std::stable_sort(list.begin(), list.end(), [&](const Choice& a, const Choice& b) {
+        return collator.compare(a.user_name, b.user_name) < 0;
+    });
+    std::vector<Row> rows;
+    for (const Choice& choice : list)
+        rows.push_back({{db::rowid, choice.id}, {db::user::USER_NAME, choice.user_name}});
+    return rows;
 }
 
 std::optional<Row> UserService::row(const QVariant& id) const

@@ -26,6 +26,8 @@ public:
 
     // In stored order: positions in this list are the record numbers the screens remember.
     std::vector<Choice> choices() const;
+    // The users as the lists offer them (columns id and USER_NAME): by name, in German order.
+    std::vector<Row> listByName() const;
     std::optional<Row> row(const QVariant& id) const;
     // Position of the current user in stored order, -1 when there is none.
     int currentPosition() const;

@@ -161,11 +161,6 @@ void EditPatternBar::onButton(EditAction action)
     Q_EMIT triggered(action);
 }
 
-bool EditPatternBar::confirmDelete(core::Prompter& prompter)
-{
-    return prompter.warn(core::EditTexts::deleteQuestion);
-}
-
 bool EditPatternBar::mayClose(core::Prompter& prompter)
 {
     if (!m_machine.editing())

@@ -19,8 +19,8 @@ namespace orv::ui {
 
 // The widget side of the shared edit pattern: the tool bar with its buttons (named and captioned
 // as everywhere), the enabling of the buttons from the screen's table, the locking of the list
-// and of the input panels, Enter moving to the next field, and the two questions (deleting a
-// record, closing while one is entered or changed). A screen adds its widgets and reacts to
+// and of the input panels, Enter moving to the next field, and the question before closing
+// while a record is entered or changed. RecordDialog adds the screen's widgets and reacts to
 // triggered(); it tells the bar when it has saved, cancelled or deleted.
 class EditPatternBar : public QObject
 {
@@ -43,8 +43,6 @@ public:
 
     // Shows the state after opening, saving, cancelling or deleting.
     void browse(bool hasRows);
-    // Asks "Datensatz wirklich löschen ?"; true for Yes.
-    static bool confirmDelete(core::Prompter& prompter);
     // Before a screen closes: false keeps it open. While a record is entered or changed, the
     // user is asked whether to discard it; Yes emits discardRequested() so the screen cancels.
     bool mayClose(core::Prompter& prompter);

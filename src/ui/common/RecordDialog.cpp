@@ -1,24 +1,244 @@
 #include "ui/common/RecordDialog.h"
 
+#include "core/platform/Prompter.h"
+#include "core/session/CurrentSelection.h"
+#include "ui/common/RowModel.h"
+#include "ui/common/StatusLine.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QLineEdit>
+#include <algorithm>
+
 namespace orv::ui {
+
+using core::EditAction;
 
 RecordDialog::RecordDialog(AppContext& ctx, const QString& objectName, const QString& caption,
                            const QList<core::EditAction>& buttons, core::EnablingTable table, QWidget* parent)
-    : QDialog(parent), m_ctx(ctx), m_bar(new EditPatternBar(this, buttons, std::move(table)))
+    : QDialog(parent), m_ctx(ctx), m_bar(new EditPatternBar(this, buttons, std::move(table))),
+      m_fields(new FieldBinder(this))
 {
     setObjectName(objectName);
     setWindowTitle(caption);
     connect(m_bar, &EditPatternBar::discardRequested, this, [this] { discardEdit(); });
-    connect(m_bar, &EditPatternBar::triggered, this, [this](core::EditAction action) {
-        if (action == core::EditAction::Beenden)
-            reject();
-    });
+    connect(m_bar, &EditPatternBar::triggered, this, &RecordDialog::onAction);
+}
+
+void RecordDialog::setScreenOpener(const QString& screen, ScreenOpener open)
+{
+    m_openers.insert(screen, std::move(open));
+    browsing();
+}
+
+void RecordDialog::startInserting()
+{
+    if (m_bar->machine().beginInsert()) {
+        m_bar->apply();
+        onAction(EditAction::Neu);
+    }
+}
+
+void RecordDialog::startEditing()
+{
+    if (m_bar->machine().beginEdit()) {
+        m_bar->apply();
+        onAction(EditAction::Aendern);
+    }
 }
 
 void RecordDialog::reject()
 {
     if (m_bar->mayClose(m_ctx.prompter))
         QDialog::reject();
+}
+
+bool RecordDialog::confirmDelete()
+{
+    const QString question = deleteQuestion();
+    if (!question.isEmpty() && !m_ctx.prompter.warn(question))
+        return false;
+    const QString confirmation = deleteConfirmation();
+    return confirmation.isEmpty() || m_ctx.prompter.confirm(confirmation);
+}
+
+bool RecordDialog::hasRecords() const
+{
+    return m_single ? m_singleExists : listCount() > 0;
+}
+
+void RecordDialog::useList(QComboBox* list, const QString& shownColumn, const QString& keyColumn)
+{
+    m_single = false;
+    m_list = list;
+    m_rows = new RowModel({{shownColumn, {}}}, keyColumn, this);
+    m_list->setModel(m_rows);
+    m_bar->addListWidget(m_list);
+    connect(m_list, &QComboBox::activated, this, [this] { showCurrent(); });
+}
+
+void RecordDialog::checkOnLeaving(QLineEdit* field, std::function<bool()> check)
+{
+    m_bar->enableEnterNavigation(field);
+    connect(field, &QLineEdit::editingFinished, this, [this, field, check] {
+        if (field->isEnabled() && m_bar->editing() && !check())
+            discardEdit();
+    });
+    m_leaveChecks.append([field, check] { return !field->isEnabled() || check(); });
+}
+
+StatusLine* RecordDialog::addStatusLine(QBoxLayout* layout)
+{
+    m_status = new StatusLine(this);
+    layout->addWidget(m_status);
+    showStatusLine();
+    return m_status;
+}
+
+void RecordDialog::showStatusLine()
+{
+    if (m_status)
+        guarded(
+            [this] { m_status->setText(core::CurrentSelection::screenStatusLine(m_ctx.dm, m_ctx.session)); });
+}
+
+int RecordDialog::listCount() const
+{
+    return m_list ? m_list->count() : 0;
+}
+
+QVariant RecordDialog::currentKey() const
+{
+    return m_list ? m_list->currentData() : QVariant();
+}
+
+int RecordDialog::currentPosition() const
+{
+    return m_list ? m_list->currentIndex() : -1;
+}
+
+void RecordDialog::reload(const QVariant& key)
+{
+    if (m_list) {
+        std::vector<core::Row> rows;
+        guarded([&] { rows = listRows(); });
+        m_rows->setRows(std::move(rows));
+        const int index = m_rows->find(key);
+        m_list->setCurrentIndex(m_list->count() == 0 ? -1 : std::max(index, 0));
+    }
+    m_editedKey = QVariant();
+    showCurrent();
+    m_bar->browse(hasRecords());
+    browsing();
+}
+
+void RecordDialog::showCurrent()
+{
+    core::Row row;
+    guarded([&] { row = loadRow(currentKey()); });
+    if (m_single)
+        m_singleExists = !row.isEmpty();
+    m_fields->load(row);
+    shown(row);
+}
+
+bool RecordDialog::openScreen(const QString& screen, const QString& aufruf)
+{
+    const auto open = m_openers.value(screen);
+    if (!open)
+        return false;
+    open(aufruf);
+    return true;
+}
+
+void RecordDialog::onAction(EditAction action)
+{
+    switch (action) {
+    case EditAction::Neu: {
+        m_editedKey = QVariant();
+        core::Row blank;
+        guarded([&] { blank = newRow(); });
+        m_fields->load(blank);
+        shown(blank);
+        break;
+    }
+    case EditAction::Aendern:
+        m_editedKey = currentKey();
+        break;
+    case EditAction::Speichern:
+        save();
+        return;
+    case EditAction::Abbrechen:
+        discardEdit();
+        return;
+    case EditAction::Loeschen:
+        remove();
+        return;
+    case EditAction::Uebernahme:
+        takeOver();
+        return;
+    case EditAction::Beenden:
+        reject();
+        return;
+    }
+    browsing();
+    entering(action);
+    if (m_firstField)
+        m_firstField->setFocus();
+}
+
+void RecordDialog::save()
+{
+    for (const auto& check : m_leaveChecks)
+        if (!check()) {
+            discardEdit();
+            return;
+        }
+    const core::Row values = edited();
+    QVariant key;
+    if (!guarded([&] { key = saveRow(inserting() ? QVariant() : m_editedKey, values); }))
+        return;
+    reload(key);
+    saved(key);
+}
+
+void RecordDialog::discardEdit()
+{
+    reload(currentKey());
+}
+
+QVariantList RecordDialog::placeOrder()
+{
+    // Asked afresh: after a deletion the list on screen still holds the deleted record.
+    QVariantList keys;
+    if (m_rows)
+        for (const core::Row& row : listRows())
+            keys << row.value(m_rows->keyColumn());
+    return keys;
+}
+
+void RecordDialog::remove()
+{
+    if (!confirmDelete())
+        return;
+    const QVariant key = currentKey();
+    QVariantList before;
+    guarded([&] { before = placeOrder(); });
+    bool removed = false;
+    if (!guarded([&] { removed = removeRow(key); }) || !removed) {
+        reload(key);
+        return;
+    }
+    QVariant next;
+    if (m_afterDelete == AfterDelete::SamePlace)
+        guarded([&] {
+            const QVariantList after = placeOrder();
+            if (!after.isEmpty())
+                next = after.at(std::clamp<qsizetype>(before.indexOf(key), 0, after.size() - 1));
+        });
+    reload(next);
+    if (!hasRecords())
+        deletedLast();
 }
 
 } // namespace orv::ui

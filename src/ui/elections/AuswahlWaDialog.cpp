@@ -3,6 +3,7 @@
 #include "core/data/DatabaseError.h"
 #include "core/elections/ElectionTypeService.h"
 #include "core/session/Session.h"
+#include "ui/common/RowModel.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -36,11 +37,10 @@ AuswahlWaDialog::AuswahlWaDialog(AppContext& ctx, Purpose purpose, const QVarian
     connect(next, &QPushButton::clicked, this, &AuswahlWaDialog::proceed);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
+    auto* rows = new RowModel({{QStringLiteral("wahlart_ausw"), {}}}, QStringLiteral("WA_NR"), this);
+    m_list->setModel(rows);
     core::guarded(m_ctx.prompter, [&] {
-        const core::ElectionTypeService service(m_ctx.dm, m_ctx.session, m_ctx.prompter);
-        for (const core::Row& type : service.types())
-            m_list->addItem(type.value(QStringLiteral("wahlart_ausw")).toString(),
-                            type.value(QStringLiteral("WA_NR")));
+        rows->setRows(core::ElectionTypeService(m_ctx.dm, m_ctx.session, m_ctx.prompter).types());
     });
     const int index = m_list->findData(target);
     if (index >= 0)

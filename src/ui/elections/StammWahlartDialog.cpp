@@ -1,9 +1,7 @@
 #include "ui/elections/StammWahlartDialog.h"
 
-#include "core/data/DatabaseError.h"
 #include "core/elections/ElectionTypeService.h"
 #include "core/platform/Prompter.h"
-#include "core/session/CurrentSelection.h"
 #include "core/session/Session.h"
 #include "ui/common/ScreenParts.h"
 #include "ui/common/StatusLine.h"
@@ -35,6 +33,7 @@ using core::Row;
 namespace {
 
 const QString kTakeOverAuthority = QStringLiteral("uebernahme_beh_dat");
+const QString kAreas = QStringLiteral("F_Stamm_Wahlbereich");
 
 core::EnablingTable enabling()
 {
@@ -70,16 +69,17 @@ StammWahlartDialog::StammWahlartDialog(AppContext& ctx, QWidget* parent)
     layout->setMenuBar(bar().toolBar());
 
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Auswahl - Wahlart:"), this));
-    m_list = new QComboBox(this);
-    m_list->setObjectName(QStringLiteral("dbcb_1"));
-    m_list->setMinimumContentsLength(40);
-    top->addWidget(m_list, 1);
+    auto* listLabel = new QLabel(QStringLiteral("Auswahl - Wahlart:"), this);
+    top->addWidget(listLabel);
+    auto* list = new QComboBox(this);
+    list->setObjectName(QStringLiteral("dbcb_1"));
+    list->setMinimumContentsLength(40);
+    top->addWidget(list, 1);
     top->addWidget(new QLabel(QStringLiteral("WA_NR.:"), this));
-    m_waNr = new QLabel(this);
-    m_waNr->setObjectName(QStringLiteral("WA_NR"));
-    m_waNr->setMinimumWidth(m_waNr->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
-    top->addWidget(m_waNr);
+    auto* waNr = new QLabel(this);
+    waNr->setObjectName(QStringLiteral("WA_NR"));
+    waNr->setMinimumWidth(waNr->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
+    top->addWidget(waNr);
     layout->addLayout(top);
 
     m_tabs = new QTabWidget(this);
@@ -94,8 +94,9 @@ StammWahlartDialog::StammWahlartDialog(AppContext& ctx, QWidget* parent)
     form->setContentsMargins(0, 0, 0, 0);
     auto addField = [&](QGridLayout* grid, int row, const QString& label, const QString& column) {
         QLineEdit* edit = ScreenParts::inputField(grid->parentWidget(), column);
-        m_fields.insert(column, edit);
-        grid->addWidget(new QLabel(label, grid->parentWidget()), row, 0);
+        auto* caption = new QLabel(label, grid->parentWidget());
+        caption->setBuddy(edit);
+        grid->addWidget(caption, row, 0);
         grid->addWidget(edit, row, 1, 1, 2);
         return edit;
     };
@@ -103,14 +104,14 @@ StammWahlartDialog::StammWahlartDialog(AppContext& ctx, QWidget* parent)
     addField(form, 1, QStringLiteral("Wahlgebiet:"), QStringLiteral("WAHLGEB_BEZ"));
     m_amtLabel = new QLabel(typeFields);
     m_amtLabel->setObjectName(QStringLiteral("lb_amt"));
-    m_fields.insert(QStringLiteral("AMT"), ScreenParts::inputField(typeFields, QStringLiteral("AMT")));
+    QLineEdit* amt = ScreenParts::inputField(typeFields, QStringLiteral("AMT"));
+    m_amtLabel->setBuddy(amt);
     form->addWidget(m_amtLabel, 2, 0);
-    form->addWidget(m_fields.value(QStringLiteral("AMT")), 2, 1, 1, 2);
+    form->addWidget(amt, 2, 1, 1, 2);
     m_amtExample = new QLabel(typeFields);
     m_amtExample->setObjectName(QStringLiteral("lb_amt_beispiel"));
     form->addWidget(m_amtExample, 3, 1, 1, 2);
     QLineEdit* waNrK = ScreenParts::inputField(typeFields, QStringLiteral("WA_NR_K"), 3);
-    m_fields.insert(QStringLiteral("WA_NR_K"), waNrK);
     const QString waNrKHelp = QStringLiteral("Wahlart (ID-Nummer):\n"
                                              "Die Wahlart-ID wird für die automatisierte Übergabe Ihrer "
                                              "Bewerberdaten \nan die Wahlbehörde benötigt.");
@@ -118,20 +119,18 @@ StammWahlartDialog::StammWahlartDialog(AppContext& ctx, QWidget* parent)
     waNrK->setMaximumWidth(waNrK->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
     auto* waNrKLabel = new QLabel(QStringLiteral("Wahlart (ID-Nummer):"), typeFields);
     waNrKLabel->setToolTip(waNrKHelp);
+    waNrKLabel->setBuddy(waNrK);
     form->addWidget(waNrKLabel, 4, 0);
     form->addWidget(waNrK, 4, 1, Qt::AlignLeft);
     typeLayout->addWidget(typeFields);
 
     auto* dates = new QGroupBox(typeTab);
     auto* dateLayout = new QHBoxLayout(dates);
-    m_wahldatum = ScreenParts::shownField(dates, QStringLiteral("wahldatum"));
-    m_wahldatumDat = ScreenParts::shownField(dates, QStringLiteral("wahldatum_dat"));
-    m_wahljahr = ScreenParts::shownField(dates, QStringLiteral("wahljahr"));
     dateLayout->addWidget(new QLabel(QStringLiteral("Wahldatum:"), dates));
-    dateLayout->addWidget(m_wahldatum, 2);
-    dateLayout->addWidget(m_wahldatumDat, 1);
+    dateLayout->addWidget(ScreenParts::shownField(dates, QStringLiteral("wahldatum")), 2);
+    dateLayout->addWidget(ScreenParts::shownField(dates, QStringLiteral("wahldatum_dat")), 1);
     dateLayout->addWidget(new QLabel(QStringLiteral("Wahljahr:"), dates));
-    dateLayout->addWidget(m_wahljahr, 1);
+    dateLayout->addWidget(ScreenParts::shownField(dates, QStringLiteral("wahljahr")), 1);
     typeLayout->addWidget(dates);
 
     auto* directBox = new QWidget(typeTab);
@@ -145,6 +144,7 @@ StammWahlartDialog::StammWahlartDialog(AppContext& ctx, QWidget* parent)
     m_direct = new QCheckBox(QStringLiteral("Ja"), directBox);
     m_direct->setObjectName(QStringLiteral("cb_1"));
     m_direct->setToolTip(QStringLiteral("Dieses Kennzeichen ist nachträglich nicht veränderbar !"));
+    m_direct->setAccessibleName(question->text());
     directLayout->addWidget(question, 1);
     directLayout->addWidget(m_direct);
     typeLayout->addWidget(directBox);
@@ -199,12 +199,14 @@ StammWahlartDialog::StammWahlartDialog(AppContext& ctx, QWidget* parent)
     addField(grid, 2, QStringLiteral("Straße/Hausnummer:"), QStringLiteral("BEH_BEZ_03"));
     QLineEdit* plz = ScreenParts::inputField(authorityFields, QStringLiteral("BEH_PLZ"), 5);
     plz->setMaximumWidth(plz->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
-    m_fields.insert(QStringLiteral("BEH_PLZ"), plz);
-    m_fields.insert(QStringLiteral("BEH_ORT"),
-                    ScreenParts::inputField(authorityFields, QStringLiteral("BEH_ORT")));
-    grid->addWidget(new QLabel(QStringLiteral("Postleitzahl/Ort:"), authorityFields), 3, 0);
+    QLineEdit* town = ScreenParts::inputField(authorityFields, QStringLiteral("BEH_ORT"));
+    auto* townLabel = new QLabel(QStringLiteral("Postleitzahl/Ort:"), authorityFields);
+    townLabel->setBuddy(plz);
+    grid->addWidget(townLabel, 3, 0);
     grid->addWidget(plz, 3, 1);
-    grid->addWidget(m_fields.value(QStringLiteral("BEH_ORT")), 3, 2);
+    grid->addWidget(town, 3, 2);
+    town->setAccessibleName(QStringLiteral("Ort"));
+    town->setToolTip(QStringLiteral("Ort"));
     addField(grid, 4, QStringLiteral("Landkreis:"), QStringLiteral("BEH_LANDKREIS"));
     addField(grid, 5, QStringLiteral("Wahlleiter:"), QStringLiteral("BEH_WAHLLEITUNG"));
     addField(grid, 6, QStringLiteral("Sachbearbeiter:"), QStringLiteral("BEH_SACHBEARBEITER"));
@@ -214,9 +216,9 @@ StammWahlartDialog::StammWahlartDialog(AppContext& ctx, QWidget* parent)
     grid->setColumnStretch(2, 1);
     authorityLayout->addWidget(authorityFields);
     auto* authorityButtons = new QHBoxLayout;
-    m_importButton = button(authorityTab, QStringLiteral("import_beh_dat"),
-                            QStringLiteral("Import der Behördendaten aus anderer Wahlart"));
-    authorityButtons->addWidget(m_importButton);
+    auto* importButton = button(authorityTab, QStringLiteral("import_beh_dat"),
+                                QStringLiteral("Import der Behördendaten aus anderer Wahlart"));
+    authorityButtons->addWidget(importButton);
     // The authority's municipality key has no field of its own; it is picked from the directory.
     auto* agsButton =
         button(authorityTab, QStringLiteral("ags_waehlen"), QStringLiteral("Regionalschlüssel wählen"));
@@ -226,87 +228,71 @@ StammWahlartDialog::StammWahlartDialog(AppContext& ctx, QWidget* parent)
     authorityLayout->addStretch();
     m_tabs->addTab(authorityTab, QStringLiteral("Gemeinde/Wahlleitung"));
 
-    m_status = new StatusLine(this);
-    layout->addWidget(m_status);
+    m_status = addStatusLine(layout);
 
-    bar().addListWidget(m_list);
+    for (const char* column : {"WAHLART_BEZ", "WAHLGEB_BEZ", "AMT", "WA_NR_K", "BEH_BEZ_01", "BEH_BEZ_02",
+                               "BEH_BEZ_03", "BEH_PLZ", "BEH_ORT", "BEH_LANDKREIS", "BEH_WAHLLEITUNG",
+                               "BEH_SACHBEARBEITER", "BEH_TEL", "BEH_FAX", "BEH_MAIL"})
+        fields().bind(QLatin1String(column));
+    for (const char* column : {"wahldatum", "wahldatum_dat", "wahljahr", "WA_NR"})
+        fields().bind(QLatin1String(column), {}, FieldBinder::Use::Show);
+    fields().describe();
+    listLabel->setBuddy(list);
+    useList(list, QStringLiteral("wahlart_ausw"), QStringLiteral("WA_NR"));
     bar().addEditWidget(typeFields);
     bar().addEditWidget(directBox);
     bar().addEditWidget(authorityFields);
-    bar().addEditWidget(m_importButton);
+    bar().addEditWidget(importButton);
     bar().addEditWidget(agsButton);
-    connect(&bar(), &EditPatternBar::triggered, this, &StammWahlartDialog::onAction);
-    connect(m_list, &QComboBox::activated, this, [this] { choose(m_list->currentData()); });
+    setAfterDelete(AfterDelete::First);
+    setScreenOpener(kAreas, [this](const QString&) {
+        StammWahlbereichDialog areas(m_ctx, this);
+        areas.exec();
+    });
     connect(m_direct, &QCheckBox::toggled, this, [this](bool direct) {
         if (bar().editing())
-            showTexts(direct, currentScope());
+            showTexts(direct, m_ctx.session.akt_wvs_art());
     });
     connect(waNrK, &QLineEdit::editingFinished, this, &StammWahlartDialog::checkAuthorityNumber);
-    connect(m_importButton, &QPushButton::clicked, this, &StammWahlartDialog::takeOverAuthority);
+    connect(importButton, &QPushButton::clicked, this, &StammWahlartDialog::takeOverAuthority);
     connect(agsButton, &QPushButton::clicked, this, &StammWahlartDialog::chooseMunicipalityKey);
     connect(m_areasButton, &QPushButton::clicked, this, [this] { openAreas(QStringLiteral("wahlbereich")); });
     connect(m_trusteesButton, &QPushButton::clicked, this, &StammWahlartDialog::openTrustees);
     connect(m_candidatesButton, &QPushButton::clicked, this, &StammWahlartDialog::openCandidates);
-    connect(m_assemblyButton, &QPushButton::clicked, this,
-            [this] { openScreen(QStringLiteral("F_STAMM_VERS")); });
+    connect(m_assemblyButton, &QPushButton::clicked, this, [this] { open(QStringLiteral("F_STAMM_VERS")); });
     resize(sizeHint().expandedTo(QSize(720, 0)));
-    load(m_opened);
+    reload(m_opened);
 }
 
-void StammWahlartDialog::setScreenOpener(const QString& screen, ScreenOpener open)
+std::vector<Row> StammWahlartDialog::listRows()
 {
-    m_openers.insert(screen, std::move(open));
-    showStatus();
+    return ElectionTypeService(m_ctx.dm, m_ctx.session, m_ctx.prompter).types();
 }
 
-void StammWahlartDialog::load(const QVariant& waNr)
+Row StammWahlartDialog::loadRow(const QVariant& key)
 {
-    core::guarded(m_ctx.prompter, [&] {
-        m_list->clear();
-        const ElectionTypeService service(m_ctx.dm, m_ctx.session, m_ctx.prompter);
-        for (const Row& type : service.types())
-            m_list->addItem(text(type, "wahlart_ausw"), type.value(QStringLiteral("WA_NR")));
-    });
-    const int index = std::max(m_list->findData(waNr), 0);
-    m_list->setCurrentIndex(m_list->count() == 0 ? -1 : index);
-    bar().browse(m_list->count() > 0);
-    setStatusBlockUsable(m_list->count() > 0);
-    choose(m_list->currentData());
+    ElectionTypeService service(m_ctx.dm, m_ctx.session, m_ctx.prompter);
+    service.choose(key);
+    return service.type(key).value_or(Row{});
 }
 
-void StammWahlartDialog::choose(const QVariant& waNr)
+Row StammWahlartDialog::newRow()
 {
-    std::optional<Row> type;
-    core::guarded(m_ctx.prompter, [&] {
-        ElectionTypeService service(m_ctx.dm, m_ctx.session, m_ctx.prompter);
-        service.choose(waNr);
-        type = service.type(waNr);
-    });
-    showType(type);
+    return ElectionTypeService(m_ctx.dm, m_ctx.session, m_ctx.prompter).electionDates();
 }
 
-void StammWahlartDialog::showType(const std::optional<Row>& type)
+void StammWahlartDialog::shown(const Row& type)
 {
-    for (auto it = m_fields.begin(); it != m_fields.end(); ++it)
-        it.value()->setText(type ? type->value(it.key()).toString() : QString());
-    m_wahljahr->setText(type ? text(*type, "wahljahr") : QString());
-    m_wahldatum->setText(type ? text(*type, "wahldatum") : QString());
-    m_wahldatumDat->setText(type ? text(*type, "wahldatum_dat") : QString());
-    m_waNr->setText(type ? text(*type, "WA_NR") : QString());
-    m_direct->setChecked(type && text(*type, "WAHLBEREICH") == QLatin1String("N"));
-    m_keyParts = type ? ElectionTypeService::authorityValues(*type) : Row();
-    showTexts(m_direct->isChecked(), type ? text(*type, "wvs_art_kennz") : QString());
+    const bool hasType = !type.isEmpty();
+    m_direct->setChecked(hasType && text(type, "WAHLBEREICH") == QLatin1String("N"));
+    m_keyParts = hasType ? ElectionTypeService::authorityValues(type) : Row();
+    showTexts(m_direct->isChecked(), text(type, "wvs_art_kennz"));
     m_assemblyStatus->clear();
     showStatus();
-    core::guarded(m_ctx.prompter, [&] {
-        m_status->setText(type ? core::CurrentSelection::screenStatusLine(m_ctx.dm, m_ctx.session)
-                               : QString());
-    });
-}
-
-QString StammWahlartDialog::currentScope() const
-{
-    return m_ctx.session.akt_wvs_art();
+    if (hasType)
+        showStatusLine();
+    else
+        m_status->setText(QString());
 }
 
 void StammWahlartDialog::showTexts(bool direct, const QString& scope)
@@ -319,15 +305,14 @@ void StammWahlartDialog::showTexts(bool direct, const QString& scope)
     m_areaCaption->setVisible(areaLine);
     m_areaStatus->setVisible(areaLine);
     m_areasButton->setVisible(areaLine);
-    m_statusBlock->setVisible(!territory && bar().machine().state() != core::EditState::Insert);
+    m_statusBlock->setVisible(!territory && !inserting());
 }
 
 void StammWahlartDialog::showStatus()
 {
     ElectionTypeService::Status status;
-    const bool hasType = m_list->currentIndex() >= 0 || !m_editedWaNr.isNull();
-    core::guarded(m_ctx.prompter,
-                  [&] { status = ElectionTypeService(m_ctx.dm, m_ctx.session, m_ctx.prompter).status(); });
+    const bool hasType = currentPosition() >= 0;
+    guarded([&] { status = ElectionTypeService(m_ctx.dm, m_ctx.session, m_ctx.prompter).status(); });
     ScreenParts::showPresence(m_areaStatus, status.areas > 0);
     ScreenParts::showPresence(m_trusteeStatus, status.trustees > 0);
     ScreenParts::showPresence(m_candidateStatus, status.candidates > 0);
@@ -344,78 +329,36 @@ void StammWahlartDialog::showStatus()
                                     direct ? QStringLiteral("F_BEW_DW_01") : QStringLiteral("F_BEW_KW_01"));
     m_assemblyButton->setProperty("screen", QStringLiteral("F_STAMM_VERS"));
     for (QPushButton* b : {m_trusteesButton, m_candidatesButton, m_assemblyButton})
-        b->setEnabled(m_openers.contains(b->property("screen").toString()));
+        b->setEnabled(hasOpener(b->property("screen").toString()));
 }
 
-void StammWahlartDialog::setStatusBlockUsable(bool usable)
+void StammWahlartDialog::browsing()
 {
-    m_statusBlock->setEnabled(usable);
+    m_statusBlock->setEnabled(!bar().editing() && listCount() > 0);
+    showStatus();
 }
 
-void StammWahlartDialog::beginEntry()
+void StammWahlartDialog::entering(EditAction action)
 {
+    if (action == EditAction::Neu)
+        m_statusBlock->hide();
+    else
+        m_aufruf.clear();
     m_takeover.reset();
     m_chosenKey.reset();
-    m_fields
-        .value(m_tabs->currentIndex() == 0 ? QStringLiteral("WAHLART_BEZ") : QStringLiteral("BEH_BEZ_01"))
+    fields()
+        .widget(m_tabs->currentIndex() == 0 ? QStringLiteral("WAHLART_BEZ") : QStringLiteral("BEH_BEZ_01"))
         ->setFocus();
-    setStatusBlockUsable(false);
 }
 
-void StammWahlartDialog::onAction(EditAction action)
+QVariant StammWahlartDialog::editedKey() const
 {
-    switch (action) {
-    case EditAction::Neu: {
-        m_editedWaNr = QVariant();
-        std::optional<Row> blank = Row();
-        core::guarded(m_ctx.prompter, [&] {
-            blank = ElectionTypeService(m_ctx.dm, m_ctx.session, m_ctx.prompter).electionDates();
-        });
-        showType(blank);
-        m_waNr->clear();
-        m_statusBlock->hide();
-        beginEntry();
-        break;
-    }
-    case EditAction::Aendern:
-        m_aufruf.clear();
-        m_editedWaNr = m_list->currentData();
-        beginEntry();
-        break;
-    case EditAction::Speichern:
-        save();
-        break;
-    case EditAction::Abbrechen:
-        discardEdit();
-        break;
-    case EditAction::Loeschen: {
-        bool deleted = false;
-        const QVariant waNr = m_list->currentData();
-        core::guarded(m_ctx.prompter, [&] {
-            deleted = ElectionTypeService(m_ctx.dm, m_ctx.session, m_ctx.prompter).remove(waNr);
-        });
-        load(deleted ? QVariant() : waNr);
-        break;
-    }
-    case EditAction::Uebernahme:
-        takeOverType();
-        break;
-    case EditAction::Beenden:
-        break;
-    }
+    return inserting() ? QVariant() : currentKey();
 }
 
-Row StammWahlartDialog::typedFields() const
+QVariant StammWahlartDialog::saveRow(const QVariant& key, const Row& values)
 {
-    Row fields;
-    for (auto it = m_fields.begin(); it != m_fields.end(); ++it)
-        fields.insert(it.key(), it.value()->text());
-    return fields;
-}
-
-void StammWahlartDialog::save()
-{
-    ElectionTypeService::Input input{typedFields(), m_direct->isChecked(), std::nullopt};
+    ElectionTypeService::Input input{values, m_direct->isChecked(), std::nullopt};
     if (m_aufruf == kTakeOverAuthority)
         input.takeover = m_takeover;
     // A key chosen from the directory is saved with the type, over a taken-over one.
@@ -424,41 +367,43 @@ void StammWahlartDialog::save()
             input.takeover = Row();
         input.takeover->insert(*m_chosenKey);
     }
-    QVariant saved;
-    if (!core::guarded(m_ctx.prompter, [&] {
-            saved = ElectionTypeService(m_ctx.dm, m_ctx.session, m_ctx.prompter).save(m_editedWaNr, input);
-        }))
-        return;
-    m_editedWaNr = QVariant();
+    const QVariant saved = ElectionTypeService(m_ctx.dm, m_ctx.session, m_ctx.prompter).save(key, input);
     m_chosenKey.reset();
-    load(saved);
+    return saved;
+}
+
+void StammWahlartDialog::saved(const QVariant& key)
+{
     bool wantsArea = false;
-    core::guarded(m_ctx.prompter, [&] {
-        wantsArea = ElectionTypeService(m_ctx.dm, m_ctx.session, m_ctx.prompter).askForFirstArea(saved);
+    guarded([&] {
+        wantsArea = ElectionTypeService(m_ctx.dm, m_ctx.session, m_ctx.prompter).askForFirstArea(key);
     });
     if (wantsArea)
         openAreas(QStringLiteral("stamm_wahlart"));
 }
 
+bool StammWahlartDialog::removeRow(const QVariant& key)
+{
+    return ElectionTypeService(m_ctx.dm, m_ctx.session, m_ctx.prompter).remove(key);
+}
+
 void StammWahlartDialog::discardEdit()
 {
-    m_editedWaNr = QVariant();
     m_takeover.reset();
     m_chosenKey.reset();
-    load(m_list->currentData());
+    RecordDialog::discardEdit();
 }
 
 void StammWahlartDialog::takeOverAuthority()
 {
     m_aufruf = kTakeOverAuthority;
-    AuswahlWaDialog chooser(m_ctx, AuswahlWaDialog::Purpose::AuthorityData,
-                            m_editedWaNr.isNull() ? m_list->currentData() : m_editedWaNr, this);
+    AuswahlWaDialog chooser(m_ctx, AuswahlWaDialog::Purpose::AuthorityData, currentKey(), this);
     if (chooser.exec() != QDialog::Accepted)
         return;
     m_takeover = chooser.authority();
     for (auto it = m_takeover->begin(); it != m_takeover->end(); ++it) {
-        if (QLineEdit* field = m_fields.value(it.key()))
-            field->setText(it.value().toString());
+        if (fields().values().isBound(it.key()))
+            fields().show(it.key(), it.value());
         else
             m_keyParts.insert(it.key(), it.value());
     }
@@ -478,29 +423,26 @@ void StammWahlartDialog::chooseMunicipalityKey()
     m_keyParts.insert(*m_chosenKey);
 }
 
-void StammWahlartDialog::takeOverType()
+void StammWahlartDialog::takeOver()
 {
     m_aufruf = QStringLiteral("uebernahme_wa");
-    AuswahlWaDialog chooser(m_ctx, AuswahlWaDialog::Purpose::WholeType, m_list->currentData(), this);
+    AuswahlWaDialog chooser(m_ctx, AuswahlWaDialog::Purpose::WholeType, currentKey(), this);
     if (chooser.exec() != QDialog::Accepted || chooser.newType().isNull())
         return;
     // The copy exists at once; the screen stays on it in change mode for the user to complete.
-    load(chooser.newType());
-    m_editedWaNr = chooser.newType();
-    bar().machine().beginEdit();
-    bar().apply();
-    setStatusBlockUsable(false);
+    reload(chooser.newType());
+    startEditing();
 }
 
 void StammWahlartDialog::checkAuthorityNumber()
 {
-    QLineEdit* field = m_fields.value(QStringLiteral("WA_NR_K"));
+    auto* field = fields().field<QLineEdit>(QStringLiteral("WA_NR_K"));
     if (!bar().editing())
         return;
     bool free = true;
-    core::guarded(m_ctx.prompter, [&] {
+    guarded([&] {
         free = ElectionTypeService(m_ctx.dm, m_ctx.session, m_ctx.prompter)
-                   .waNrKFree(m_editedWaNr, m_keyParts, field->text());
+                   .waNrKFree(editedKey(), m_keyParts, field->text());
     });
     if (!free)
         field->clear();
@@ -509,9 +451,7 @@ void StammWahlartDialog::checkAuthorityNumber()
 void StammWahlartDialog::openAreas(const QString& aufruf)
 {
     m_aufruf = aufruf;
-    StammWahlbereichDialog areas(m_ctx, this);
-    areas.exec();
-    choose(m_list->currentData());
+    open(kAreas);
 }
 
 void StammWahlartDialog::openTrustees()
@@ -522,7 +462,7 @@ void StammWahlartDialog::openTrustees()
     } else {
         m_aufruf = QStringLiteral("assist");
     }
-    openScreen(screen);
+    open(screen);
 }
 
 void StammWahlartDialog::openCandidates()
@@ -532,9 +472,7 @@ void StammWahlartDialog::openCandidates()
         m_aufruf = QStringLiteral("assist");
     } else {
         ElectionTypeService::Status status;
-        core::guarded(m_ctx.prompter, [&] {
-            status = ElectionTypeService(m_ctx.dm, m_ctx.session, m_ctx.prompter).status();
-        });
+        guarded([&] { status = ElectionTypeService(m_ctx.dm, m_ctx.session, m_ctx.prompter).status(); });
         if (status.areas == 0) {
             m_ctx.prompter.inform(
                 QStringLiteral("Für diese Wahlart wurde noch kein Wahlkreis/Wahlbereich definiert!"));
@@ -542,21 +480,20 @@ void StammWahlartDialog::openCandidates()
         }
         m_aufruf = QStringLiteral("wahlbereich");
     }
-    openScreen(screen);
+    open(screen);
 }
 
-void StammWahlartDialog::openScreen(const QString& screen)
+void StammWahlartDialog::open(const QString& screen)
 {
-    if (const auto open = m_openers.value(screen))
-        open(m_aufruf);
-    choose(m_list->currentData());
+    openScreen(screen, m_aufruf);
+    // What was entered there shows in the status block.
+    showCurrent();
 }
 
 void StammWahlartDialog::done(int result)
 {
-    core::guarded(m_ctx.prompter, [&] {
-        ElectionTypeService(m_ctx.dm, m_ctx.session, m_ctx.prompter).close(m_opened, m_list->currentData());
-    });
+    guarded(
+        [&] { ElectionTypeService(m_ctx.dm, m_ctx.session, m_ctx.prompter).close(m_opened, currentKey()); });
     RecordDialog::done(result);
 }
 

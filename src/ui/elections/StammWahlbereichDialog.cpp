@@ -1,12 +1,10 @@
 #include "ui/elections/StammWahlbereichDialog.h"
 
-#include "core/data/DatabaseError.h"
 #include "core/elections/AreaService.h"
 #include "core/platform/Prompter.h"
 #include "core/session/CurrentSelection.h"
 #include "core/session/Session.h"
 #include "ui/common/ScreenParts.h"
-#include "ui/common/StatusLine.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,6 +34,9 @@ core::EnablingTable enabling()
         {A::Neu, A::Beenden}, {A::Neu, A::Aendern, A::Loeschen, A::Beenden}, {A::Speichern, A::Abbrechen}};
 }
 
+const QString kTrustees = QStringLiteral("F_WVS_VTP_KW");
+const QString kCandidates = QStringLiteral("F_BEW_KW_01");
+
 } // namespace
 
 StammWahlbereichDialog::StammWahlbereichDialog(AppContext& ctx, QWidget* parent)
@@ -51,18 +52,20 @@ StammWahlbereichDialog::StammWahlbereichDialog(AppContext& ctx, QWidget* parent)
     layout->setMenuBar(bar().toolBar());
 
     auto* top = new QHBoxLayout;
-    m_listLabel = new QLabel(words.list, this);
-    top->addWidget(m_listLabel);
-    m_list = new QComboBox(this);
-    m_list->setObjectName(QStringLiteral("dbcb_2"));
-    m_list->setMinimumContentsLength(32);
-    top->addWidget(m_list, 1);
+    auto* listLabel = new QLabel(words.list, this);
+    top->addWidget(listLabel);
+    auto* list = new QComboBox(this);
+    list->setObjectName(QStringLiteral("dbcb_2"));
+    list->setMinimumContentsLength(32);
+    listLabel->setBuddy(list);
+    top->addWidget(list, 1);
     layout->addLayout(top);
 
     auto* entry = new QGroupBox(this);
     auto* grid = new QGridLayout(entry);
-    m_numberLabel = new QLabel(words.number, entry);
+    auto* numberLabel = new QLabel(words.number, entry);
     m_number = ScreenParts::inputField(entry, QStringLiteral("wahlbereich_nr_text"), 4);
+    numberLabel->setBuddy(m_number);
     const int numberWidth = m_number->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16;
     m_number->setMaximumWidth(numberWidth);
     m_renumber = new QPushButton(QStringLiteral("NR - Ändern"), entry);
@@ -70,27 +73,31 @@ StammWahlbereichDialog::StammWahlbereichDialog(AppContext& ctx, QWidget* parent)
     m_renumber->setAutoDefault(false);
     m_newNumber = ScreenParts::inputField(entry, QStringLiteral("wbz_nr_neu"), 4);
     m_newNumber->setMaximumWidth(numberWidth);
+    m_newNumber->setAccessibleName(QStringLiteral("NR - Ändern"));
     m_newNumber->hide();
     auto* numberRow = new QHBoxLayout;
     numberRow->addWidget(m_number);
     numberRow->addWidget(m_renumber);
     numberRow->addWidget(m_newNumber);
     numberRow->addStretch();
-    grid->addWidget(m_numberLabel, 0, 0);
+    grid->addWidget(numberLabel, 0, 0);
     grid->addLayout(numberRow, 0, 1);
-    m_nameLabel = new QLabel(words.name, entry);
-    m_name = ScreenParts::inputField(entry, QStringLiteral("WK_BEZ"));
-    grid->addWidget(m_nameLabel, 1, 0);
-    grid->addWidget(m_name, 1, 1);
-    m_active = new QCheckBox(QStringLiteral("Wahlkreis/Wahlbereich aktiv ?"), entry);
-    m_active->setObjectName(QStringLiteral("WK_AKTIV"));
-    grid->addWidget(m_active, 2, 1);
-    m_rank = new QSpinBox(entry);
-    m_rank->setObjectName(QStringLiteral("WK_RANG"));
-    m_rank->setRange(0, 99999);
-    m_rank->setSpecialValueText(QStringLiteral(" "));
-    grid->addWidget(new QLabel(QStringLiteral("Rang:"), entry), 3, 0);
-    grid->addWidget(m_rank, 3, 1, Qt::AlignLeft);
+    auto* nameLabel = new QLabel(words.name, entry);
+    auto* name = ScreenParts::inputField(entry, QStringLiteral("WK_BEZ"));
+    nameLabel->setBuddy(name);
+    grid->addWidget(nameLabel, 1, 0);
+    grid->addWidget(name, 1, 1);
+    auto* active = new QCheckBox(QStringLiteral("Wahlkreis/Wahlbereich aktiv ?"), entry);
+    active->setObjectName(QStringLiteral("WK_AKTIV"));
+    grid->addWidget(active, 2, 1);
+    auto* rank = new QSpinBox(entry);
+    rank->setObjectName(QStringLiteral("WK_RANG"));
+    rank->setRange(0, 99999);
+    rank->setSpecialValueText(QStringLiteral(" "));
+    auto* rankLabel = new QLabel(QStringLiteral("Rang:"), entry);
+    rankLabel->setBuddy(rank);
+    grid->addWidget(rankLabel, 3, 0);
+    grid->addWidget(rank, 3, 1, Qt::AlignLeft);
     grid->setColumnStretch(1, 1);
     layout->addWidget(entry);
 
@@ -115,179 +122,114 @@ StammWahlbereichDialog::StammWahlbereichDialog(AppContext& ctx, QWidget* parent)
     layout->addWidget(m_statusBlock);
     layout->addStretch();
 
-    m_status = new StatusLine(this);
-    layout->addWidget(m_status);
-
-    bar().addListWidget(m_list);
-    bar().addEditWidget(m_name);
-    bar().addEditWidget(m_active);
-    bar().addEditWidget(m_rank);
-    bar().enableEnterNavigation(m_number);
+    fields().bind(QStringLiteral("WK_NR"), QStringLiteral("wahlbereich_nr_text"));
+    fields().bind(QStringLiteral("WK_BEZ"));
+    fields().bind(QStringLiteral("WK_AKTIV"));
+    fields().bind(QStringLiteral("WK_RANG"));
+    fields().describe();
+    useList(list, QStringLiteral("auswahl"), QStringLiteral("NR"));
+    bar().addEditWidget(name);
+    bar().addEditWidget(active);
+    bar().addEditWidget(rank);
     bar().enableEnterNavigation(m_newNumber);
-    connect(&bar(), &EditPatternBar::triggered, this, &StammWahlbereichDialog::onAction);
-    connect(m_list, &QComboBox::activated, this, [this] { showCurrent(); });
-    connect(m_number, &QLineEdit::editingFinished, this, &StammWahlbereichDialog::onNumberLeft);
+    setAfterDelete(AfterDelete::First);
+    checkOnLeaving(m_number, [this] {
+        bool accepted = true;
+        guarded([&] {
+            accepted = AreaService(m_ctx.dm, m_ctx.session, m_ctx.prompter).acceptNewNumber(m_number->text());
+        });
+        return accepted;
+    });
     connect(m_renumber, &QPushButton::clicked, this, [this] {
         m_newNumber->show();
         m_newNumber->setFocus();
     });
-    connect(m_trusteesButton, &QPushButton::clicked, this,
-            [this] { openNominations(QStringLiteral("F_WVS_VTP_KW")); });
-    connect(m_candidatesButton, &QPushButton::clicked, this,
-            [this] { openNominations(QStringLiteral("F_BEW_KW_01")); });
+    connect(m_trusteesButton, &QPushButton::clicked, this, [this] { openNominations(kTrustees); });
+    connect(m_candidatesButton, &QPushButton::clicked, this, [this] { openNominations(kCandidates); });
 
-    core::guarded(m_ctx.prompter, [&] {
-        AreaService service(m_ctx.dm, m_ctx.session, m_ctx.prompter);
-        m_hasType = service.currentType().has_value();
-        m_status->setText(core::CurrentSelection::screenStatusLine(m_ctx.dm, m_ctx.session));
-    });
+    guarded(
+        [&] { m_hasType = AreaService(m_ctx.dm, m_ctx.session, m_ctx.prompter).currentType().has_value(); });
+    addStatusLine(layout);
     if (!m_hasType)
         m_ctx.prompter.inform(
             QStringLiteral("Keine Wahlart mit Wahlbereichs-/Wahlkreiseinteilung definiert!"));
-    load({});
+    reload({});
 }
 
-void StammWahlbereichDialog::setScreenOpener(const QString& screen, ScreenOpener open)
+std::vector<Row> StammWahlbereichDialog::listRows()
 {
-    m_openers.insert(screen, std::move(open));
-    showBrowsing();
+    return AreaService(m_ctx.dm, m_ctx.session, m_ctx.prompter).areas();
 }
 
-void StammWahlbereichDialog::load(const QVariant& key)
+Row StammWahlbereichDialog::loadRow(const QVariant& key)
 {
-    m_list->clear();
-    core::guarded(m_ctx.prompter, [&] {
-        for (const Row& area : AreaService(m_ctx.dm, m_ctx.session, m_ctx.prompter).areas())
-            m_list->addItem(area.value(QStringLiteral("auswahl")).toString(),
-                            area.value(QStringLiteral("NR")));
-    });
-    const int index = std::max(m_list->findData(key), 0);
-    m_list->setCurrentIndex(m_list->count() == 0 ? -1 : index);
-    m_editedKey = QVariant();
-    bar().browse(m_list->count() > 0);
-    showBrowsing();
-    showCurrent();
+    AreaService service(m_ctx.dm, m_ctx.session, m_ctx.prompter);
+    const std::optional<Row> area = service.area(key);
+    const AreaService::Status status = area ? service.status(*area) : AreaService::Status{};
+    core::CurrentSelection::standOnArea(m_ctx.session,
+                                        area ? area->value(QStringLiteral("WK_NR")).toString() : QString());
+    ScreenParts::showPresence(m_trusteeStatus, status.trustees > 0);
+    ScreenParts::showPresence(m_candidateStatus, status.candidates > 0);
+    return area.value_or(Row{});
 }
 
-void StammWahlbereichDialog::showBrowsing()
+Row StammWahlbereichDialog::newRow()
+{
+    return {{QStringLiteral("WK_AKTIV"), QStringLiteral("J")}};
+}
+
+void StammWahlbereichDialog::entering(EditAction action)
+{
+    if (action == EditAction::Aendern) {
+        m_newNumber->clear();
+        fields().widget(QStringLiteral("WK_BEZ"))->setFocus();
+    } else {
+        m_number->setFocus();
+    }
+}
+
+QVariant StammWahlbereichDialog::saveRow(const QVariant& key, const Row& values)
+{
+    const AreaService::Entry entry{values.value(QStringLiteral("WK_NR")).toString(), m_newNumber->text(),
+                                   values.value(QStringLiteral("WK_BEZ")).toString(),
+                                   values.value(QStringLiteral("WK_AKTIV")).toString() == QLatin1String("J"),
+                                   values.value(QStringLiteral("WK_RANG"))};
+    return AreaService(m_ctx.dm, m_ctx.session, m_ctx.prompter).save(key, entry);
+}
+
+bool StammWahlbereichDialog::removeRow(const QVariant& key)
+{
+    return AreaService(m_ctx.dm, m_ctx.session, m_ctx.prompter).remove(key);
+}
+
+void StammWahlbereichDialog::browsing()
 {
     const bool editing = bar().editing();
-    const bool hasRows = m_list->count() > 0;
     m_number->setEnabled(bar().machine().state() == core::EditState::Insert);
     m_renumber->setEnabled(bar().machine().state() == core::EditState::Edit);
     if (!editing)
         m_newNumber->hide();
-    m_statusBlock->setEnabled(!editing && hasRows);
-    m_trusteesButton->setEnabled(m_openers.contains(QStringLiteral("F_WVS_VTP_KW")));
-    m_candidatesButton->setEnabled(m_openers.contains(QStringLiteral("F_BEW_KW_01")));
+    m_statusBlock->setEnabled(!editing && listCount() > 0);
+    m_trusteesButton->setEnabled(hasOpener(kTrustees));
+    m_candidatesButton->setEnabled(hasOpener(kCandidates));
     if (!m_hasType)
         // Without a type there is nothing to enter: only "Beenden" stays usable.
         for (EditAction action : {EditAction::Neu, EditAction::Aendern, EditAction::Loeschen})
             bar().button(action)->setEnabled(false);
 }
 
-void StammWahlbereichDialog::showCurrent()
-{
-    std::optional<Row> area;
-    AreaService::Status status;
-    core::guarded(m_ctx.prompter, [&] {
-        AreaService service(m_ctx.dm, m_ctx.session, m_ctx.prompter);
-        area = service.area(m_list->currentData());
-        if (area)
-            status = service.status(*area);
-    });
-    m_number->setText(area ? area->value(QStringLiteral("WK_NR")).toString() : QString());
-    m_name->setText(area ? area->value(QStringLiteral("WK_BEZ")).toString() : QString());
-    m_active->setChecked(area && area->value(QStringLiteral("WK_AKTIV")).toString() == QLatin1String("J"));
-    m_rank->setValue(area ? area->value(QStringLiteral("WK_RANG")).toInt() : 0);
-    core::CurrentSelection::standOnArea(m_ctx.session,
-                                        area ? area->value(QStringLiteral("WK_NR")).toString() : QString());
-    ScreenParts::showPresence(m_trusteeStatus, status.trustees > 0);
-    ScreenParts::showPresence(m_candidateStatus, status.candidates > 0);
-}
-
-void StammWahlbereichDialog::onAction(EditAction action)
-{
-    switch (action) {
-    case EditAction::Neu:
-        m_editedKey = QVariant();
-        m_active->setChecked(true);
-        m_number->clear();
-        m_name->clear();
-        m_rank->setValue(0);
-        showBrowsing();
-        m_number->setFocus();
-        break;
-    case EditAction::Aendern:
-        m_newNumber->clear();
-        m_editedKey = m_list->currentData();
-        showBrowsing();
-        m_name->setFocus();
-        break;
-    case EditAction::Speichern:
-        save();
-        break;
-    case EditAction::Abbrechen:
-        discardEdit();
-        break;
-    case EditAction::Loeschen: {
-        bool deleted = false;
-        const QVariant key = m_list->currentData();
-        core::guarded(m_ctx.prompter,
-                      [&] { deleted = AreaService(m_ctx.dm, m_ctx.session, m_ctx.prompter).remove(key); });
-        load(deleted ? QVariant() : key);
-        break;
-    }
-    case EditAction::Uebernahme:
-    case EditAction::Beenden:
-        break;
-    }
-}
-
-void StammWahlbereichDialog::onNumberLeft()
-{
-    if (bar().machine().state() != core::EditState::Insert)
-        return;
-    bool accepted = true;
-    core::guarded(m_ctx.prompter, [&] {
-        accepted = AreaService(m_ctx.dm, m_ctx.session, m_ctx.prompter).acceptNewNumber(m_number->text());
-    });
-    if (!accepted)
-        discardEdit();
-}
-
-void StammWahlbereichDialog::save()
-{
-    const AreaService::Entry entry{m_number->text(), m_newNumber->text(), m_name->text(),
-                                   m_active->isChecked(),
-                                   m_rank->value() == 0 ? QVariant() : QVariant(m_rank->value())};
-    QVariant saved;
-    if (core::guarded(m_ctx.prompter, [&] {
-            saved = AreaService(m_ctx.dm, m_ctx.session, m_ctx.prompter).save(m_editedKey, entry);
-        }))
-        load(saved);
-}
-
-void StammWahlbereichDialog::discardEdit()
-{
-    load(m_list->currentData());
-}
-
 void StammWahlbereichDialog::openNominations(const QString& screen)
 {
-    std::optional<Row> area;
     bool mayEnter = false;
-    core::guarded(m_ctx.prompter, [&] {
+    guarded([&] {
         AreaService service(m_ctx.dm, m_ctx.session, m_ctx.prompter);
-        area = service.area(m_list->currentData());
+        const auto area = service.area(currentKey());
         mayEnter = area && service.mayEnterNominations(*area);
     });
     if (!mayEnter)
         return;
-    if (const auto open = m_openers.value(screen))
-        open(screen == QLatin1String("F_WVS_VTP_KW") ? QStringLiteral("wahlbereich") : QString());
-    const QVariant key = m_list->currentData();
-    load(key);
+    openScreen(screen, screen == kTrustees ? QStringLiteral("wahlbereich") : QString());
+    reload(currentKey());
 }
 
 } // namespace orv::ui

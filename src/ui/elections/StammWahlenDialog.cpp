@@ -1,14 +1,15 @@
 #include "ui/elections/StammWahlenDialog.h"
 
 #include "core/data/DataModule.h"
-#include "core/data/DatabaseError.h"
 #include "core/elections/ElectionService.h"
+#include "core/elections/ElectionValues.h"
+#include "core/platform/Clock.h"
 #include "core/session/Session.h"
+#include "ui/common/DateField.h"
 #include "ui/common/ScreenParts.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,8 +17,6 @@
 #include <QRadioButton>
 #include <QToolBar>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace orv::ui {
 
@@ -40,6 +39,21 @@ QLabel* note(QWidget* parent, const QString& text)
     return label;
 }
 
+core::Lookup kindLookup()
+{
+    std::vector<core::Lookup::Item> items;
+    for (const EV::Kind& kind : EV::kinds())
+        items.push_back({kind.caption, kind.code});
+    return core::Lookup(std::move(items));
+}
+
+core::Row dateRow(const EV::DateColumns& date)
+{
+    return {{QStringLiteral("wahldatum_dat"), date.wahldatum_dat},
+            {QStringLiteral("wahldatum"), date.wahldatum},
+            {QStringLiteral("wahljahr"), date.wahljahr}};
+}
+
 } // namespace
 
 StammWahlenDialog::StammWahlenDialog(AppContext& ctx, QWidget* parent)
@@ -54,34 +68,41 @@ StammWahlenDialog::StammWahlenDialog(AppContext& ctx, QWidget* parent)
     auto* p1 = new QGroupBox(this);
     p1->setObjectName(QStringLiteral("p_1"));
     auto* p1Layout = new QHBoxLayout(p1);
-    p1Layout->addWidget(new QLabel(QStringLiteral("Auswahl - Wahl:"), p1));
-    m_list = new QComboBox(p1);
-    m_list->setObjectName(QStringLiteral("dbcb_1"));
-    m_list->setMinimumContentsLength(28);
-    p1Layout->addWidget(m_list, 1);
+    auto* listLabel = new QLabel(QStringLiteral("Auswahl - Wahl:"), p1);
+    p1Layout->addWidget(listLabel);
+    auto* list = new QComboBox(p1);
+    list->setObjectName(QStringLiteral("dbcb_1"));
+    list->setMinimumContentsLength(28);
+    listLabel->setBuddy(list);
+    p1Layout->addWidget(list, 1);
     layout->addWidget(p1);
 
     auto* p2 = new QGroupBox(this);
     p2->setObjectName(QStringLiteral("p_2"));
     auto* grid = new QGridLayout(p2);
-    m_date = new QDateEdit(p2);
+    m_date = new DateField(p2);
     m_date->setObjectName(QStringLiteral("date_1"));
-    m_date->setCalendarPopup(true);
-    m_date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     m_date->setToolTip(QStringLiteral("Wählen Sie hier bitte das Wahldatum !"));
-    m_printed = ScreenParts::shownField(this, QStringLiteral("DBEdit1"));
-    m_short = ScreenParts::shownField(this, QStringLiteral("datum_text"));
-    m_short->setMaxLength(8);
-    m_year = ScreenParts::shownField(this, QStringLiteral("DBEdit6"));
-    grid->addWidget(new QLabel(QStringLiteral("Wahldatum:"), p2), 0, 0);
+    auto* printed = ScreenParts::shownField(this, QStringLiteral("DBEdit1"));
+    // The longest long date must fit: a two-digit day of September.
+    printed->setMinimumWidth(printed->fontMetrics().horizontalAdvance(QStringLiteral("30. September 2026")) +
+                             24);
+    auto* shortDate = ScreenParts::shownField(this, QStringLiteral("datum_text"));
+    shortDate->setMaxLength(8);
+    auto* year = ScreenParts::shownField(this, QStringLiteral("DBEdit6"));
+    auto* dateLabel = new QLabel(QStringLiteral("Wahldatum:"), p2);
+    dateLabel->setBuddy(m_date);
+    grid->addWidget(dateLabel, 0, 0);
     grid->addWidget(m_date, 0, 1);
-    grid->addWidget(m_printed, 1, 1);
+    grid->addWidget(printed, 1, 1);
     grid->addWidget(note(p2, QStringLiteral("(im Textformat zum Ausdruck auf den Formularen)")), 1, 2);
-    grid->addWidget(m_short, 2, 1);
+    grid->addWidget(shortDate, 2, 1);
     grid->addWidget(note(p2, QStringLiteral("(im Format TT.MM.JJ - zur Berechnung der weiteren Daten)")), 2,
                     2);
-    grid->addWidget(new QLabel(QStringLiteral("Wahljahr:"), p2), 3, 0);
-    grid->addWidget(m_year, 3, 1);
+    auto* yearLabel = new QLabel(QStringLiteral("Wahljahr:"), p2);
+    yearLabel->setBuddy(year);
+    grid->addWidget(yearLabel, 3, 0);
+    grid->addWidget(year, 3, 1);
     grid->setColumnStretch(2, 1);
     layout->addWidget(p2);
 
@@ -89,121 +110,80 @@ StammWahlenDialog::StammWahlenDialog(AppContext& ctx, QWidget* parent)
     p3->setObjectName(QStringLiteral("p_3"));
     auto* rg = new QVBoxLayout(p3);
     m_kind = new QButtonGroup(this);
-    m_kind->setObjectName(QStringLiteral("rg_1"));
+    auto* kind = m_kind;
+    kind->setObjectName(QStringLiteral("rg_1"));
     const auto& kinds = EV::kinds();
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         auto* radio = new QRadioButton(kinds[i].caption, p3);
         radio->setObjectName(QStringLiteral("rg_1_%1").arg(i));
-        m_kind->addButton(radio, static_cast<int>(i));
+        kind->addButton(radio, static_cast<int>(i));
         rg->addWidget(radio);
     }
     layout->addWidget(p3);
     layout->addStretch();
 
+    // The date field is not saved itself: the three date columns follow from it.
+    fields().bind(QStringLiteral("wahldatum"), QStringLiteral("DBEdit1"));
+    fields().bind(QStringLiteral("wahldatum_dat"), QStringLiteral("datum_text"));
+    fields().bind(QStringLiteral("wahljahr"), QStringLiteral("DBEdit6"));
+    fields().bindChoice(kind, QStringLiteral("wa_nr"), kindLookup());
+    fields().describe();
+    useList(list, QStringLiteral("wahl_auswahl"), QStringLiteral("ID"));
     bar().addListWidget(p1);
     bar().addEditWidget(p2);
     bar().addEditWidget(p3);
-    connect(&bar(), &EditPatternBar::triggered, this, &StammWahlenDialog::onAction);
-    connect(m_list, &QComboBox::activated, this, [this] { showCurrent(); });
-    connect(m_date, &QDateEdit::dateChanged, this, [this] { onDateChosen(); });
-    // The screen opens on the election the status line names.
-    load(m_ctx.session.currentWahlId());
-}
-
-void StammWahlenDialog::load(const QVariant& id)
-{
-    core::guarded(m_ctx.prompter, [&] {
-        m_list->clear();
-        for (const core::Row& row :
-             core::ElectionService(m_ctx.dm, m_ctx.session, m_ctx.prompter).elections())
-            m_list->addItem(row.value(QStringLiteral("wahl_auswahl")).toString(),
-                            row.value(QStringLiteral("ID")));
+    setFirstField(m_date);
+    setAfterDelete(AfterDelete::First);
+    connect(m_date, &DateField::datePicked, this, [this](const QDate& date) {
+        if (bar().editing())
+            showDate(date);
     });
-    const int index = id.isNull() ? 0 : m_list->findData(id);
-    m_list->setCurrentIndex(m_list->count() == 0 ? -1 : std::max(index, 0));
-    bar().browse(m_list->count() > 0);
-    showCurrent();
+    // The screen opens on the election the status line names.
+    reload(m_ctx.session.currentWahlId());
 }
 
-void StammWahlenDialog::showCurrent()
+std::vector<core::Row> StammWahlenDialog::listRows()
 {
-    std::optional<core::Row> row;
-    if (m_list->currentIndex() >= 0)
-        core::guarded(m_ctx.prompter, [&] { row = m_ctx.dm.wahlen().byKey(m_list->currentData()); });
-    if (!row) {
-        showDate({});
-        return;
-    }
-    showDate({row->value(QStringLiteral("wahldatum_dat")).toString(),
-              row->value(QStringLiteral("wahldatum")).toString(),
-              row->value(QStringLiteral("wahljahr")).toString()});
-    const QDate date = EV::parseShortDate(m_dateColumns.wahldatum_dat);
-    if (date.isValid()) {
-        m_showing = true;
-        m_date->setDate(date);
-        m_showing = false;
-    }
-    if (QAbstractButton* kind =
-            m_kind->button(EV::itemForCode(row->value(QStringLiteral("wa_nr")).toString())))
-        kind->setChecked(true);
+    return core::ElectionService(m_ctx.dm, m_ctx.session, m_ctx.prompter).elections();
 }
 
-void StammWahlenDialog::showDate(const EV::DateColumns& date)
+core::Row StammWahlenDialog::loadRow(const QVariant& key)
 {
-    m_dateColumns = date;
-    m_printed->setText(date.wahldatum);
-    m_short->setText(date.wahldatum_dat);
-    m_year->setText(date.wahljahr);
+    const core::Row row = m_ctx.dm.wahlen().byKey(key).value_or(core::Row{});
+    m_date->setDate(EV::parseShortDate(row.value(QStringLiteral("wahldatum_dat")).toString()));
+    return row;
 }
 
-void StammWahlenDialog::onDateChosen()
+core::Row StammWahlenDialog::newRow()
 {
-    if (m_showing || !bar().editing())
-        return;
-    showDate(EV::dateColumns(m_date->date()));
+    // A new election starts at today, never at the date of the election that was shown.
+    const QDate today = m_ctx.clock.today();
+    m_date->setDate(today);
+    core::Row row = dateRow(EV::dateColumns(today));
+    // The kind keeps its last choice.
+    if (m_kind->checkedId() >= 0)
+        row.insert(QStringLiteral("wa_nr"), EV::kinds()[std::size_t(m_kind->checkedId())].code);
+    return row;
 }
 
-void StammWahlenDialog::onAction(EditAction action)
+void StammWahlenDialog::showDate(const QDate& date)
 {
-    switch (action) {
-    case EditAction::Neu:
-        m_editedId = QVariant();
-        showDate({});
-        m_date->setFocus();
-        break;
-    case EditAction::Aendern:
-        m_editedId = m_list->currentData();
-        m_date->setFocus();
-        break;
-    case EditAction::Speichern: {
-        QVariant saved = m_editedId;
-        if (core::guarded(m_ctx.prompter, [&] {
-                saved = core::ElectionService(m_ctx.dm, m_ctx.session, m_ctx.prompter)
-                            .save(m_editedId, m_dateColumns, m_kind->checkedId());
-            }))
-            load(saved);
-        break;
-    }
-    case EditAction::Abbrechen:
-        discardEdit();
-        break;
-    case EditAction::Loeschen:
-        if (EditPatternBar::confirmDelete(m_ctx.prompter)) {
-            const QVariant id = m_list->currentData();
-            core::guarded(m_ctx.prompter,
-                          [&] { core::ElectionService(m_ctx.dm, m_ctx.session, m_ctx.prompter).remove(id); });
-            load({});
-        }
-        break;
-    case EditAction::Uebernahme:
-    case EditAction::Beenden:
-        break;
-    }
+    const core::Row columns = dateRow(EV::dateColumns(date));
+    for (auto it = columns.begin(); it != columns.end(); ++it)
+        fields().show(it.key(), it.value());
 }
 
-void StammWahlenDialog::discardEdit()
+QVariant StammWahlenDialog::saveRow(const QVariant& key, const core::Row& values)
 {
-    load(m_list->currentData());
+    const EV::DateColumns date = EV::dateColumns(m_date->date());
+    return core::ElectionService(m_ctx.dm, m_ctx.session, m_ctx.prompter)
+        .save(key, date, EV::itemForCode(values.value(QStringLiteral("wa_nr")).toString()));
+}
+
+bool StammWahlenDialog::removeRow(const QVariant& key)
+{
+    core::ElectionService(m_ctx.dm, m_ctx.session, m_ctx.prompter).remove(key);
+    return true;
 }
 
 } // namespace orv::ui

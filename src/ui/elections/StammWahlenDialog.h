@@ -1,14 +1,12 @@
 #pragma once
 
-#include "core/elections/ElectionValues.h"
 #include "ui/common/RecordDialog.h"
 
 class QButtonGroup;
-class QComboBox;
-class QDateEdit;
-class QLineEdit;
 
 namespace orv::ui {
+
+class DateField;
 
 // F_STAMM_WAHLEN: creates, changes and deletes the elections.
 class StammWahlenDialog : public RecordDialog
@@ -18,25 +16,17 @@ public:
     explicit StammWahlenDialog(AppContext& ctx, QWidget* parent = nullptr);
 
 protected:
-    void discardEdit() override;
+    std::vector<core::Row> listRows() override;
+    core::Row loadRow(const QVariant& key) override;
+    QVariant saveRow(const QVariant& key, const core::Row& values) override;
+    bool removeRow(const QVariant& key) override;
+    core::Row newRow() override;
 
 private:
-    void onAction(core::EditAction action);
-    // Lists the elections again and stands on `id` (or the first one).
-    void load(const QVariant& id);
-    void showCurrent();
-    void showDate(const core::ElectionValues::DateColumns& date);
-    void onDateChosen();
+    void showDate(const QDate& date);
 
-    QComboBox* m_list;
-    QDateEdit* m_date;
-    QLineEdit* m_printed;
-    QLineEdit* m_short;
-    QLineEdit* m_year;
+    DateField* m_date;
     QButtonGroup* m_kind;
-    QVariant m_editedId; // null while a new election is entered
-    core::ElectionValues::DateColumns m_dateColumns;
-    bool m_showing = false;
 };
 
 } // namespace orv::ui

@@ -4,12 +4,11 @@
 #include "core/masterdata/UserService.h"
 #include "core/platform/Prompter.h"
 #include "core/session/Session.h"
+#include "ui/common/RowModel.h"
 
-#include <QCollator>
 #include <QComboBox>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace orv::ui {
 
@@ -29,22 +28,18 @@ AuswahlUserDialog::AuswahlUserDialog(AppContext& ctx, QWidget* parent) : QDialog
     if (m_ctx.session.farb_modus() == QLatin1String("J"))
         m_list->setStyleSheet(QStringLiteral("QComboBox { background: #a6caf0; }"));
 
-    core::guarded(m_ctx.prompter, [this] {
+    auto* rows = new RowModel({{QStringLiteral("USER_NAME"), {}}}, QStringLiteral("rowid"), this);
+    m_list->setModel(rows);
+    core::guarded(m_ctx.prompter, [&] {
         const core::UserService users(m_ctx.dm, m_ctx.session);
-        auto list = users.choices();
-        if (list.empty()) {
+        rows->setRows(users.listByName());
+        if (rows->rowCount() == 0) {
             m_ctx.prompter.inform(QStringLiteral("Keine Datensätze zur Auswahl vorhanden!"));
             return;
         }
-        QCollator collator{QLocale(QLocale::German, QLocale::Germany)};
-        std::stable_sort(list.begin(), list.end(), [&](const auto& a, const auto& b) {
-            return collator.compare(a.user_name, b.user_name) < 0;
-        });
-        for (const auto& choice : list)
-            m_list->addItem(choice.user_name, choice.id);
         // The program stands on the first user until someone else was chosen.
-        const int current = m_list->findData(m_ctx.session.currentUserId());
-        m_list->setCurrentIndex(current >= 0 ? current : m_list->findData(users.choices().front().id));
+        const int current = rows->find(m_ctx.session.currentUserId());
+        m_list->setCurrentIndex(current >= 0 ? current : rows->find(users.choices().front().id));
     });
 
     // Choosing a name is the whole dialog.

@@ -1,10 +1,9 @@
 #include "ui/masterdata/StammMandantDialog.h"
 
-#include "core/data/DatabaseError.h"
+#include "core/session/CurrentSelection.h"
+
 #include "core/elections/AgsDirectory.h"
 #include "core/masterdata/OrganisationService.h"
-#include "core/platform/Prompter.h"
-#include "core/session/CurrentSelection.h"
 #include "core/session/Session.h"
 #include "ui/masterdata/AuswahlAgsDialog.h"
 #include "ui/masterdata/PictureField.h"
@@ -27,21 +26,9 @@ using core::EditAction;
 
 namespace {
 
-const QString kMdNr = QStringLiteral("MD_NR");
 const QStringList kKeyParts{QStringLiteral("AGS_LAND"), QStringLiteral("AGS_REGBEZ"),
                             QStringLiteral("AGS_KREIS"), QStringLiteral("AGS_VERB"),
                             QStringLiteral("AGS_GEM")};
-
-const QString kDeleteQuestion =
-    QStringLiteral("Datensatz wirklich löschen ?\nAlle Daten für diese Organisation werden gelöscht !'");
-const QString kDeleteConfirmation =
-    QStringLiteral("Bestätigen Sie bitte nochmals die Löschung aller Daten für diese Organisation!\n"
-                   "\n"
-                   "Es werden folgende Daten unwiderruflich gelöscht:\n"
-                   "Angaben zur Parteiorganisation,\n"
-                   "Angaben zu den Bewerbern und Vertrauenspersonen,\n"
-                   "Angaben zur Mitgliederversammlung,\n"
-                   "Angaben zu den Wahlarten und den Wahlbereichen.");
 
 } // namespace
 
@@ -60,18 +47,20 @@ StammMandantDialog::StammMandantDialog(AppContext& ctx, QWidget* parent)
     layout->addLayout(body, 1);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Auswahl:"), this));
-    m_list = new QComboBox(this);
-    m_list->setObjectName(QStringLiteral("dbcb_1"));
-    m_list->setMinimumWidth(320);
-    top->addWidget(m_list, 1);
+    auto* listLabel = new QLabel(QStringLiteral("Auswahl:"), this);
+    top->addWidget(listLabel);
+    auto* list = new QComboBox(this);
+    list->setObjectName(QStringLiteral("dbcb_1"));
+    list->setMinimumWidth(320);
+    listLabel->setBuddy(list);
+    top->addWidget(list, 1);
     top->addSpacing(16);
     top->addWidget(new QLabel(QStringLiteral("Organisation-Nr.:"), this));
-    m_number = new QLabel(this);
-    m_number->setObjectName(kMdNr);
-    m_number->setMinimumWidth(48);
-    m_number->setFrameShape(QFrame::StyledPanel);
-    top->addWidget(m_number);
+    auto* number = new QLabel(this);
+    number->setObjectName(QStringLiteral("MD_NR"));
+    number->setMinimumWidth(48);
+    number->setFrameShape(QFrame::StyledPanel);
+    top->addWidget(number);
     body->addLayout(top);
 
     auto* tabs = new QTabWidget(this);
@@ -82,26 +71,25 @@ StammMandantDialog::StammMandantDialog(AppContext& ctx, QWidget* parent)
     body->addWidget(tabs, 1);
     auto* pageLayout = new QVBoxLayout(page);
 
-    const auto addField = [this](QWidget* owner, const QString& column) {
+    const auto field = [](QWidget* owner, const QString& column) {
         auto* edit = new QLineEdit(owner);
         edit->setObjectName(column);
-        m_fields.insert(column, edit);
         return edit;
     };
 
     auto* address = new QGroupBox(QStringLiteral("Adressdaten:"), page);
     address->setObjectName(QStringLiteral("p_adresse"));
     auto* addressForm = new QFormLayout(address);
-    addField(address, QStringLiteral("BEH_BEZ_01"))->setMinimumWidth(360);
-    addressForm->addRow(QStringLiteral("Bezeichnung:"), m_fields.value(QStringLiteral("BEH_BEZ_01")));
-    addressForm->addRow(QStringLiteral("Zusatzbezeichnung:"),
-                        addField(address, QStringLiteral("BEH_BEZ_02")));
-    addressForm->addRow(QStringLiteral("Straße:"), addField(address, QStringLiteral("BEH_STR")));
+    QLineEdit* name = field(address, QStringLiteral("BEH_BEZ_01"));
+    name->setMinimumWidth(360);
+    addressForm->addRow(QStringLiteral("Bezeichnung:"), name);
+    addressForm->addRow(QStringLiteral("Zusatzbezeichnung:"), field(address, QStringLiteral("BEH_BEZ_02")));
+    addressForm->addRow(QStringLiteral("Straße:"), field(address, QStringLiteral("BEH_STR")));
     auto* town = new QHBoxLayout;
-    QLineEdit* plz = addField(address, QStringLiteral("BEH_PLZ"));
+    QLineEdit* plz = field(address, QStringLiteral("BEH_PLZ"));
     plz->setMaximumWidth(plz->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
     town->addWidget(plz);
-    town->addWidget(addField(address, QStringLiteral("BEH_ORT")), 1);
+    town->addWidget(field(address, QStringLiteral("BEH_ORT")), 1);
     addressForm->addRow(QStringLiteral("PLZ/Ort:"), town);
     auto* keyRow = new QHBoxLayout;
     m_keyView = new QLineEdit(address);
@@ -120,9 +108,9 @@ StammMandantDialog::StammMandantDialog(AppContext& ctx, QWidget* parent)
     auto* contacts = new QGroupBox(QStringLiteral("Zusatzangaben:"), page);
     contacts->setObjectName(QStringLiteral("p_zusatz"));
     auto* contactForm = new QFormLayout(contacts);
-    contactForm->addRow(QStringLiteral("Telefon:"), addField(contacts, QStringLiteral("TELEFON")));
-    contactForm->addRow(QStringLiteral("Telefax:"), addField(contacts, QStringLiteral("TELEFAX")));
-    contactForm->addRow(QStringLiteral("E-Mail:"), addField(contacts, QStringLiteral("EMAIL")));
+    contactForm->addRow(QStringLiteral("Telefon:"), field(contacts, QStringLiteral("TELEFON")));
+    contactForm->addRow(QStringLiteral("Telefax:"), field(contacts, QStringLiteral("TELEFAX")));
+    contactForm->addRow(QStringLiteral("E-Mail:"), field(contacts, QStringLiteral("EMAIL")));
     pageLayout->addWidget(contacts);
 
     auto* signatures = new QHBoxLayout;
@@ -132,26 +120,27 @@ StammMandantDialog::StammMandantDialog(AppContext& ctx, QWidget* parent)
     auto* signatureText = new QGroupBox(QStringLiteral("Unterschrift im Textformat"), page);
     signatureText->setObjectName(QStringLiteral("p_unterschrift_text"));
     auto* textLayout = new QVBoxLayout(signatureText);
-    textLayout->addWidget(addField(signatureText, QStringLiteral("UNTERSCHRIFT_TEXT")));
+    QLineEdit* signatureLine = field(signatureText, QStringLiteral("UNTERSCHRIFT_TEXT"));
+    signatureLine->setAccessibleName(signatureText->title());
+    textLayout->addWidget(signatureLine);
     textLayout->addStretch();
     signatures->addWidget(signatureText, 1);
     pageLayout->addLayout(signatures);
     pageLayout->addStretch();
 
-    bar().addListWidget(m_list);
+    fields().bind(QStringLiteral("MD_NR"), {}, FieldBinder::Use::Show);
+    for (const char* column : {"BEH_BEZ_01", "BEH_BEZ_02", "BEH_STR", "BEH_PLZ", "BEH_ORT", "TELEFON",
+                               "TELEFAX", "EMAIL", "UNTERSCHRIFT_TEXT"})
+        fields().bind(QLatin1String(column));
+    fields().describe();
+    useList(list, QStringLiteral("auswahl"), QStringLiteral("md_nr"));
     for (QWidget* panel : {static_cast<QWidget*>(address), static_cast<QWidget*>(contacts),
                            static_cast<QWidget*>(m_signature), static_cast<QWidget*>(signatureText)})
         bar().addEditWidget(panel);
-    connect(&bar(), &EditPatternBar::triggered, this, &StammMandantDialog::onAction);
-    connect(m_list, &QComboBox::activated, this, [this](int index) {
-        core::guarded(m_ctx.prompter, [&] {
-            m_current = m_list->itemData(index);
-            display(core::OrganisationService(m_ctx.dm, m_ctx.session).row(m_current).value_or(core::Row{}));
-        });
-    });
+    setFirstField(name);
     connect(keyButton, &QToolButton::clicked, this, &StammMandantDialog::chooseKey);
 
-    core::guarded(m_ctx.prompter, [this] {
+    guarded([this] {
         const QVariantList keys = core::OrganisationService(m_ctx.dm, m_ctx.session).keysInStoredOrder();
         m_rememberedPosition =
             keys.isEmpty() ? -1 : std::max<qsizetype>(0, keys.indexOf(m_ctx.session.currentMdNr()));
@@ -161,7 +150,7 @@ StammMandantDialog::StammMandantDialog(AppContext& ctx, QWidget* parent)
 
 StammMandantDialog::~StammMandantDialog()
 {
-    core::guarded(m_ctx.prompter, [this] {
+    guarded([this] {
         const QVariantList keys = core::OrganisationService(m_ctx.dm, m_ctx.session).keysInStoredOrder();
         if (!keys.isEmpty() && m_rememberedPosition >= 0)
             core::CurrentSelection::standOnOrganisation(
@@ -169,27 +158,22 @@ StammMandantDialog::~StammMandantDialog()
     });
 }
 
-void StammMandantDialog::reload(const QVariant& current)
+std::vector<core::Row> StammMandantDialog::listRows()
 {
-    const core::OrganisationService service(m_ctx.dm, m_ctx.session);
-    m_list->clear();
-    for (const auto& choice : service.choices())
-        m_list->addItem(choice.auswahl, choice.md_nr);
-    int index = m_list->findData(current);
-    if (index < 0 && m_list->count() > 0)
-        index = 0;
-    m_list->setCurrentIndex(index);
-    m_current = index >= 0 ? m_list->itemData(index) : QVariant();
-    m_inserting = false;
-    display(m_current.isNull() ? core::Row{} : service.row(m_current).value_or(core::Row{}));
-    bar().browse(m_list->count() > 0);
+    std::vector<core::Row> rows;
+    for (const auto& choice : core::OrganisationService(m_ctx.dm, m_ctx.session).choices())
+        rows.push_back(
+            {{QStringLiteral("md_nr"), choice.md_nr}, {QStringLiteral("auswahl"), choice.auswahl}});
+    return rows;
 }
 
-void StammMandantDialog::display(const core::Row& row)
+core::Row StammMandantDialog::loadRow(const QVariant& key)
 {
-    m_number->setText(row.value(kMdNr).toString());
-    for (auto it = m_fields.begin(); it != m_fields.end(); ++it)
-        it.value()->setText(row.value(it.key()).toString());
+    return core::OrganisationService(m_ctx.dm, m_ctx.session).row(key).value_or(core::Row{});
+}
+
+void StammMandantDialog::shown(const core::Row& row)
+{
     m_key.clear();
     for (const QString& part : kKeyParts)
         m_key.insert(part, row.value(part).toString());
@@ -201,75 +185,50 @@ void StammMandantDialog::showKey()
 {
     QStringList parts;
     for (const QString& part : kKeyParts)
-        if (!m_key.value(part).isEmpty())
-            parts << m_key.value(part);
+        if (!m_key.value(part).toString().isEmpty())
+            parts << m_key.value(part).toString();
     m_keyView->setText(parts.join(QStringLiteral(" - ")));
 }
 
-core::Row StammMandantDialog::edited() const
+core::Row StammMandantDialog::edited()
 {
-    core::Row row;
-    for (auto it = m_fields.begin(); it != m_fields.end(); ++it)
-        row.insert(it.key(), it.value()->text());
-    for (const QString& part : kKeyParts)
-        row.insert(part, m_key.value(part));
+    core::Row row = fields().read();
+    row.insert(m_key);
     row.insert(QStringLiteral("UNTERSCHRIFT_GRAPH"), m_signature->bitmap());
     return row;
 }
 
-void StammMandantDialog::onAction(EditAction action)
+QVariant StammMandantDialog::saveRow(const QVariant& key, const core::Row& values)
 {
-    switch (action) {
-    case EditAction::Neu:
-        m_inserting = true;
-        display({});
-        m_fields.value(QStringLiteral("BEH_BEZ_01"))->setFocus();
-        break;
-    case EditAction::Aendern:
-        m_inserting = false;
-        m_fields.value(QStringLiteral("BEH_BEZ_01"))->setFocus();
-        break;
-    case EditAction::Speichern:
-        save();
-        break;
-    case EditAction::Abbrechen:
-        discardEdit();
-        break;
-    case EditAction::Loeschen:
-        remove();
-        break;
-    default:
-        break;
-    }
+    return core::OrganisationService(m_ctx.dm, m_ctx.session).save(key, values);
 }
 
-void StammMandantDialog::save()
+QString StammMandantDialog::deleteQuestion() const
 {
-    core::guarded(m_ctx.prompter, [this] {
-        const QVariant key = core::OrganisationService(m_ctx.dm, m_ctx.session)
-                                 .save(m_inserting ? QVariant() : m_current, edited());
-        reload(key);
-    });
+    return core::EditTexts::deleteQuestion +
+           QStringLiteral("\nAlle Daten für diese Organisation werden gelöscht !'");
 }
 
-void StammMandantDialog::discardEdit()
+QString StammMandantDialog::deleteConfirmation() const
 {
-    core::guarded(m_ctx.prompter, [this] { reload(m_current); });
+    return QStringLiteral("Bestätigen Sie bitte nochmals die Löschung aller Daten für diese Organisation!\n"
+                          "\n"
+                          "Es werden folgende Daten unwiderruflich gelöscht:\n"
+                          "Angaben zur Parteiorganisation,\n"
+                          "Angaben zu den Bewerbern und Vertrauenspersonen,\n"
+                          "Angaben zur Mitgliederversammlung,\n"
+                          "Angaben zu den Wahlarten und den Wahlbereichen.");
 }
 
-void StammMandantDialog::remove()
+QVariantList StammMandantDialog::placeOrder()
 {
-    if (!m_ctx.prompter.warn(kDeleteQuestion) || !m_ctx.prompter.confirm(kDeleteConfirmation))
-        return;
-    core::guarded(m_ctx.prompter, [this] {
-        const core::OrganisationService service(m_ctx.dm, m_ctx.session);
-        const QVariantList before = service.keysInStoredOrder();
-        const qsizetype position = before.indexOf(m_current);
-        service.remove(m_current);
-        // The list goes on with the organisation that now stands at the deleted one's place.
-        const QVariantList after = service.keysInStoredOrder();
-        reload(after.isEmpty() ? QVariant() : after.at(std::clamp<qsizetype>(position, 0, after.size() - 1)));
-    });
+    return core::OrganisationService(m_ctx.dm, m_ctx.session).keysInStoredOrder();
+}
+
+bool StammMandantDialog::removeRow(const QVariant& key)
+{
+    core::OrganisationService(m_ctx.dm, m_ctx.session).remove(key);
+    return true;
 }
 
 void StammMandantDialog::chooseKey()
@@ -278,11 +237,11 @@ void StammMandantDialog::chooseKey()
     if (chooser.exec() != QDialog::Accepted)
         return;
     const core::AgsKey key = chooser.key();
-    m_key.insert(QStringLiteral("AGS_LAND"), key.ags_land);
-    m_key.insert(QStringLiteral("AGS_REGBEZ"), key.ags_regbez);
-    m_key.insert(QStringLiteral("AGS_KREIS"), key.ags_kreis);
-    m_key.insert(QStringLiteral("AGS_VERB"), key.ags_verb);
-    m_key.insert(QStringLiteral("AGS_GEM"), key.ags_gem);
+    m_key = {{QStringLiteral("AGS_LAND"), key.ags_land},
+             {QStringLiteral("AGS_REGBEZ"), key.ags_regbez},
+             {QStringLiteral("AGS_KREIS"), key.ags_kreis},
+             {QStringLiteral("AGS_VERB"), key.ags_verb},
+             {QStringLiteral("AGS_GEM"), key.ags_gem}};
     showKey();
 }
 

@@ -1,12 +1,7 @@
 #pragma once
 
-#include "core/data/Sql.h"
 #include "ui/common/RecordDialog.h"
 
-#include <QHash>
-
-class QComboBox;
-class QLabel;
 class QLineEdit;
 
 namespace orv::ui {
@@ -25,26 +20,23 @@ public:
     ~StammMandantDialog() override;
 
 protected:
-    void discardEdit() override;
+    std::vector<core::Row> listRows() override;
+    core::Row loadRow(const QVariant& key) override;
+    QVariant saveRow(const QVariant& key, const core::Row& values) override;
+    bool removeRow(const QVariant& key) override;
+    QString deleteQuestion() const override;
+    QString deleteConfirmation() const override;
+    QVariantList placeOrder() override;
+    core::Row edited() override;
+    void shown(const core::Row& row) override;
 
 private:
-    void onAction(core::EditAction action);
-    void reload(const QVariant& current);
-    void display(const core::Row& row);
-    core::Row edited() const;
-    void save();
-    void remove();
     void chooseKey();
     void showKey();
 
-    QComboBox* m_list;
-    QLabel* m_number;
-    QHash<QString, QLineEdit*> m_fields;
     QLineEdit* m_keyView;
-    QHash<QString, QString> m_key; // AGS_LAND ... AGS_GEM of the row on screen
+    core::Row m_key; // AGS_LAND ... AGS_GEM of the row on screen
     PictureField* m_signature;
-    QVariant m_current; // MD_NR on screen, null while a new row is entered
-    bool m_inserting = false;
     int m_rememberedPosition = -1;
 };
 

@@ -1,10 +1,7 @@
 #include "ui/masterdata/StammProgDialog.h"
 
-#include "core/data/DatabaseError.h"
 #include "core/masterdata/ProgramSettings.h"
-#include "core/session/CurrentSelection.h"
 #include "core/session/StateSwitch.h"
-#include "ui/common/StatusLine.h"
 #include "ui/masterdata/AuswahlAgsDialog.h"
 
 #include <QCheckBox>
@@ -37,18 +34,10 @@ QLineEdit* keyPart(QWidget* parent, const QString& name, int length, const QStri
     edit->setObjectName(name);
     edit->setMaxLength(length);
     edit->setToolTip(hint);
+    edit->setAccessibleName(hint);
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 16);
     edit->setAlignment(Qt::AlignCenter);
     return edit;
-}
-
-// A box shows its column ticked for "J"; unticking writes "N", but an unset column that the
-// user left alone stays unset.
-QString flag(const QCheckBox* box, const QString& before)
-{
-    if (box->isChecked())
-        return QStringLiteral("J");
-    return before.isEmpty() ? before : QStringLiteral("N");
 }
 
 } // namespace
@@ -66,29 +55,31 @@ StammProgDialog::StammProgDialog(AppContext& ctx, QWidget* parent)
     layout->addLayout(body, 1);
 
     QGroupBox* p1 = panel(this, QStringLiteral("p_1"));
-    m_strVerz = new QCheckBox(QStringLiteral("Straßenbestandsverzeichnisse verwenden !"), p1);
-    m_strVerz->setObjectName(QStringLiteral("dbcb_1"));
-    (new QVBoxLayout(p1))->addWidget(m_strVerz);
+    auto* strVerz = new QCheckBox(QStringLiteral("Straßenbestandsverzeichnisse verwenden !"), p1);
+    strVerz->setObjectName(QStringLiteral("dbcb_1"));
+    (new QVBoxLayout(p1))->addWidget(strVerz);
     body->addWidget(p1);
 
     QGroupBox* p2 = panel(this, QStringLiteral("p_2"));
-    m_bild = new QCheckBox(QStringLiteral("Vollbild einstellen"), p2);
-    m_bild->setObjectName(QStringLiteral("dbcb_2"));
-    (new QVBoxLayout(p2))->addWidget(m_bild);
+    auto* bild = new QCheckBox(QStringLiteral("Vollbild einstellen"), p2);
+    bild->setObjectName(QStringLiteral("dbcb_2"));
+    (new QVBoxLayout(p2))->addWidget(bild);
     body->addWidget(p2);
 
     QGroupBox* p3 = panel(this, QStringLiteral("p_3"));
     auto* updates = new QVBoxLayout(p3);
-    m_updateCheck = new QCheckBox(QStringLiteral("Automatische Updates aktivieren/deaktivieren !"), p3);
-    m_updateCheck->setObjectName(QStringLiteral("dbcb_3"));
-    updates->addWidget(m_updateCheck);
+    auto* updateCheck = new QCheckBox(QStringLiteral("Automatische Updates aktivieren/deaktivieren !"), p3);
+    updateCheck->setObjectName(QStringLiteral("dbcb_3"));
+    updates->addWidget(updateCheck);
     auto* days = new QHBoxLayout;
-    days->addWidget(new QLabel(QStringLiteral("Updateintervall:"), p3));
-    m_updateDays = new QLineEdit(p3);
-    m_updateDays->setObjectName(QStringLiteral("DBEdit4"));
-    m_updateDays->setValidator(new QIntValidator(0, 9999, m_updateDays));
-    m_updateDays->setFixedWidth(m_updateDays->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
-    days->addWidget(m_updateDays);
+    auto* daysLabel = new QLabel(QStringLiteral("Updateintervall:"), p3);
+    days->addWidget(daysLabel);
+    auto* updateDays = new QLineEdit(p3);
+    updateDays->setObjectName(QStringLiteral("DBEdit4"));
+    updateDays->setValidator(new QIntValidator(0, 9999, updateDays));
+    updateDays->setFixedWidth(updateDays->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
+    daysLabel->setBuddy(updateDays);
+    days->addWidget(updateDays);
     days->addWidget(new QLabel(QStringLiteral("Tage"), p3));
     days->addStretch();
     updates->addLayout(days);
@@ -98,14 +89,12 @@ StammProgDialog::StammProgDialog(AppContext& ctx, QWidget* parent)
         new QGroupBox(QStringLiteral("Regionalschlüssel des Landkreises/der kreisfreien Stadt"), this);
     key->setObjectName(QStringLiteral("gb_ags"));
     auto* keyRow = new QHBoxLayout(key);
-    m_land = keyPart(key, QStringLiteral("DBEdit9"), 2, QStringLiteral("Bundesland: 03 = Niedersachsen"));
-    m_regbez = keyPart(key, QStringLiteral("DBEdit10"), 1, QStringLiteral("Regierungsbezirk"));
-    m_kreis = keyPart(key, QStringLiteral("DBEdit11"), 2, QStringLiteral("Landkreis"));
-    keyRow->addWidget(m_land);
+    keyRow->addWidget(
+        keyPart(key, QStringLiteral("DBEdit9"), 2, QStringLiteral("Bundesland: 03 = Niedersachsen")));
     keyRow->addWidget(new QLabel(QStringLiteral(" - "), key));
-    keyRow->addWidget(m_regbez);
+    keyRow->addWidget(keyPart(key, QStringLiteral("DBEdit10"), 1, QStringLiteral("Regierungsbezirk")));
     keyRow->addWidget(new QLabel(QStringLiteral(" - "), key));
-    keyRow->addWidget(m_kreis);
+    keyRow->addWidget(keyPart(key, QStringLiteral("DBEdit11"), 2, QStringLiteral("Landkreis")));
     auto* choose = new QToolButton(key);
     choose->setObjectName(QStringLiteral("LMDSpeedButton1"));
     choose->setText(QStringLiteral("..."));
@@ -120,14 +109,20 @@ StammProgDialog::StammProgDialog(AppContext& ctx, QWidget* parent)
     state->setObjectName(QStringLiteral("gb_bundesland"));
     m_state = new QComboBox(state);
     m_state->setObjectName(QStringLiteral("cb_bundesland"));
+    m_state->setAccessibleName(QStringLiteral("Bundesland"));
     m_state->addItems(core::StateSwitch::names());
     (new QHBoxLayout(state))->addWidget(m_state);
     body->addWidget(state);
     body->addStretch();
+    addStatusLine(layout);
 
-    m_status = new StatusLine(this);
-    layout->addWidget(m_status);
-
+    const std::pair<const char*, const char*> bound[] = {
+        {"STR_VERZ", "dbcb_1"},     {"bild", "dbcb_2"},      {"update_check", "dbcb_3"},
+        {"update_days", "DBEdit4"}, {"AGS_LAND", "DBEdit9"}, {"AGS_REGBEZ", "DBEdit10"},
+        {"AGS_KREIS", "DBEdit11"}};
+    for (const auto& [column, name] : bound)
+        fields().bind(QLatin1String(column), QLatin1String(name));
+    fields().describe();
     for (QWidget* w : {static_cast<QWidget*>(p1), static_cast<QWidget*>(p2), static_cast<QWidget*>(p3),
                        static_cast<QWidget*>(key)})
         bar().addEditWidget(w);
@@ -135,81 +130,35 @@ StammProgDialog::StammProgDialog(AppContext& ctx, QWidget* parent)
         bar().addEditWidget(state);
     else
         state->setEnabled(false);
-    connect(&bar(), &EditPatternBar::triggered, this, &StammProgDialog::onAction);
+    setFirstField(strVerz);
     connect(choose, &QToolButton::clicked, this, &StammProgDialog::chooseKey);
-
-    core::guarded(m_ctx.prompter, [this] {
-        m_status->setText(core::CurrentSelection::screenStatusLine(m_ctx.dm, m_ctx.session));
-        m_row = core::ProgramSettings(m_ctx.dm, m_ctx.session).load();
-        display(m_row);
-    });
-    bar().browse(true);
+    reload({});
 }
 
-void StammProgDialog::display(const core::Row& row)
+core::Row StammProgDialog::loadRow(const QVariant&)
 {
-    const auto ticked = [&](const char* column) {
-        return row.value(QLatin1String(column)).toString() == "J";
-    };
-    m_strVerz->setChecked(ticked("STR_VERZ"));
-    m_bild->setChecked(ticked("bild"));
-    m_updateCheck->setChecked(ticked("update_check"));
-    const QVariant days = row.value(QStringLiteral("update_days"));
-    m_updateDays->setText(days.isNull() ? QString() : days.toString());
-    m_land->setText(row.value(QStringLiteral("AGS_LAND")).toString());
-    m_regbez->setText(row.value(QStringLiteral("AGS_REGBEZ")).toString());
-    m_kreis->setText(row.value(QStringLiteral("AGS_KREIS")).toString());
+    return core::ProgramSettings(m_ctx.dm, m_ctx.session).load();
+}
+
+void StammProgDialog::shown(const core::Row&)
+{
     m_state->setCurrentIndex(m_state->findText(core::StateSwitch(m_ctx.dm, m_ctx.session).chosen()));
 }
 
-core::Row StammProgDialog::edited() const
+void StammProgDialog::entering(EditAction)
 {
-    const auto before = [&](const char* column) { return m_row.value(QLatin1String(column)).toString(); };
-    return {{QStringLiteral("STR_VERZ"), flag(m_strVerz, before("STR_VERZ"))},
-            {QStringLiteral("bild"), flag(m_bild, before("bild"))},
-            {QStringLiteral("update_check"), flag(m_updateCheck, before("update_check"))},
-            {QStringLiteral("update_days"),
-             m_updateDays->text().isEmpty() ? QVariant() : QVariant(m_updateDays->text().toInt())},
-            {QStringLiteral("AGS_LAND"), m_land->text()},
-            {QStringLiteral("AGS_REGBEZ"), m_regbez->text()},
-            {QStringLiteral("AGS_KREIS"), m_kreis->text()}};
+    core::Row row = fields().values().loaded();
+    core::ProgramSettings::beginEdit(row);
+    fields().load(row);
 }
 
-void StammProgDialog::onAction(EditAction action)
+QVariant StammProgDialog::saveRow(const QVariant&, const core::Row& values)
 {
-    switch (action) {
-    case EditAction::Aendern:
-        core::ProgramSettings::beginEdit(m_row);
-        display(m_row);
-        m_strVerz->setFocus();
-        break;
-    case EditAction::Speichern:
-        core::guarded(m_ctx.prompter, [this] {
-            const core::ProgramSettings settings(m_ctx.dm, m_ctx.session);
-            settings.save(edited());
-            if (core::StateSwitch states(m_ctx.dm, m_ctx.session);
-                states.chosen().isEmpty() && m_state->currentIndex() >= 0)
-                states.choose(m_state->currentText());
-            m_row = settings.load();
-            display(m_row);
-            bar().browse(true);
-        });
-        break;
-    case EditAction::Abbrechen:
-        discardEdit();
-        break;
-    default:
-        break;
-    }
-}
-
-void StammProgDialog::discardEdit()
-{
-    core::guarded(m_ctx.prompter, [this] {
-        m_row = core::ProgramSettings(m_ctx.dm, m_ctx.session).load();
-        display(m_row);
-    });
-    bar().browse(true);
+    core::ProgramSettings(m_ctx.dm, m_ctx.session).save(values);
+    if (core::StateSwitch states(m_ctx.dm, m_ctx.session);
+        states.chosen().isEmpty() && m_state->currentIndex() >= 0)
+        states.choose(m_state->currentText());
+    return {};
 }
 
 void StammProgDialog::chooseKey()
@@ -217,14 +166,14 @@ void StammProgDialog::chooseKey()
     AuswahlAgsDialog chooser(m_ctx, QStringLiteral("stamm_prog"), this);
     if (chooser.exec() != QDialog::Accepted)
         return;
-    m_land->setText(chooser.key().ags_land);
-    m_regbez->setText(chooser.key().ags_regbez);
-    m_kreis->setText(chooser.key().ags_kreis);
+    fields().show(QStringLiteral("AGS_LAND"), chooser.key().ags_land);
+    fields().show(QStringLiteral("AGS_REGBEZ"), chooser.key().ags_regbez);
+    fields().show(QStringLiteral("AGS_KREIS"), chooser.key().ags_kreis);
 }
 
 void StammProgDialog::done(int result)
 {
-    core::guarded(m_ctx.prompter, [this] { core::ProgramSettings(m_ctx.dm, m_ctx.session).applyVollbild(); });
+    guarded([this] { core::ProgramSettings(m_ctx.dm, m_ctx.session).applyVollbild(); });
     RecordDialog::done(result);
 }
 

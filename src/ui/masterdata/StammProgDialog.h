@@ -1,15 +1,10 @@
 #pragma once
 
-#include "core/data/Sql.h"
 #include "ui/common/RecordDialog.h"
 
-class QCheckBox;
 class QComboBox;
-class QLineEdit;
 
 namespace orv::ui {
-
-class StatusLine;
 
 // F_STAMM_PROG: the installation-wide settings (street directory, full-screen main window,
 // update reminder, the district's regional key).
@@ -23,24 +18,17 @@ public:
     void done(int result) override;
 
 protected:
-    void discardEdit() override;
+    core::Row loadRow(const QVariant& key) override;
+    QVariant saveRow(const QVariant& key, const core::Row& values) override;
+    // The settings row is there even before anything was saved.
+    bool hasRecords() const override { return true; }
+    void shown(const core::Row& row) override;
+    void entering(core::EditAction action) override;
 
 private:
-    void onAction(core::EditAction action);
-    void display(const core::Row& row);
-    core::Row edited() const;
     void chooseKey();
 
-    QCheckBox* m_strVerz;
-    QCheckBox* m_bild;
-    QCheckBox* m_updateCheck;
-    QLineEdit* m_updateDays;
-    QLineEdit* m_land;
-    QLineEdit* m_regbez;
-    QLineEdit* m_kreis;
     QComboBox* m_state;
-    StatusLine* m_status;
-    core::Row m_row; // the row as loaded, or as editing began
 };
 
 } // namespace orv::ui

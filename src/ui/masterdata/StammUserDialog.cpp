@@ -1,12 +1,8 @@
 #include "ui/masterdata/StammUserDialog.h"
 
-#include "core/data/DatabaseError.h"
 #include "core/masterdata/UserService.h"
 #include "core/platform/Prompter.h"
-#include "core/session/CurrentSelection.h"
-#include "ui/common/StatusLine.h"
 
-#include <QCollator>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -15,15 +11,10 @@
 #include <QLineEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace orv::ui {
 
 using core::EditAction;
-
-namespace {
-const QString kUserName = QStringLiteral("USER_NAME");
-} // namespace
 
 StammUserDialog::StammUserDialog(AppContext& ctx, QWidget* parent)
     : RecordDialog(ctx, QStringLiteral("F_Stamm_User"), QStringLiteral("Orvanto(P) - Benutzerverwaltung"),
@@ -39,157 +30,91 @@ StammUserDialog::StammUserDialog(AppContext& ctx, QWidget* parent)
     layout->addLayout(body, 1);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Auswahl:"), this));
-    m_list = new QComboBox(this);
-    m_list->setObjectName(QStringLiteral("dbcb_1"));
-    m_list->setMinimumWidth(320);
-    top->addWidget(m_list, 1);
+    auto* listLabel = new QLabel(QStringLiteral("Auswahl:"), this);
+    top->addWidget(listLabel);
+    auto* list = new QComboBox(this);
+    list->setObjectName(QStringLiteral("dbcb_1"));
+    list->setMinimumWidth(320);
+    listLabel->setBuddy(list);
+    top->addWidget(list, 1);
     body->addLayout(top);
 
-    m_group = new QGroupBox(this);
-    m_group->setObjectName(QStringLiteral("gb_1"));
-    auto* form = new QFormLayout(m_group);
+    auto* group = new QGroupBox(this);
+    group->setObjectName(QStringLiteral("gb_1"));
+    auto* form = new QFormLayout(group);
     const std::tuple<const char*, const char*, int> columns[] = {{"USER_NAME", "Benutzer - Name:", 100},
                                                                  {"USER_AMT", "Amt/Abteilung:", 100},
                                                                  {"USER_TEL", "Telefon:", 50},
                                                                  {"USER_FAX", "Telefax:", 50},
                                                                  {"USER_MAIL", "E-Mail:", 100}};
     for (const auto& [column, caption, length] : columns) {
-        auto* edit = new QLineEdit(m_group);
+        auto* edit = new QLineEdit(group);
         edit->setObjectName(QLatin1String(column));
         edit->setMaxLength(length);
         edit->setMinimumWidth(320);
-        m_fields.insert(QLatin1String(column), edit);
         form->addRow(QString::fromUtf8(caption), edit);
+        fields().bind(QLatin1String(column));
     }
-    body->addWidget(m_group);
+    body->addWidget(group);
     body->addStretch();
-    m_status = new StatusLine(this);
-    layout->addWidget(m_status);
+    addStatusLine(layout);
 
-    bar().addListWidget(m_list);
-    bar().addEditWidget(m_group);
-    connect(&bar(), &EditPatternBar::triggered, this, &StammUserDialog::onAction);
-    connect(m_list, &QComboBox::activated, this, [this](int index) {
-        core::guarded(m_ctx.prompter, [&] {
-            m_current = m_list->itemData(index);
-            display(core::UserService(m_ctx.dm, m_ctx.session).row(m_current).value_or(core::Row{}));
-        });
-    });
+    fields().describe();
+    useList(list, QStringLiteral("USER_NAME"), QStringLiteral("rowid"));
+    bar().addEditWidget(group);
+    setFirstField(fields().widget(QStringLiteral("USER_NAME")));
 
-    core::guarded(m_ctx.prompter, [this] {
-        m_status->setText(core::CurrentSelection::screenStatusLine(m_ctx.dm, m_ctx.session));
+    guarded([this] {
         const core::UserService users(m_ctx.dm, m_ctx.session);
         m_rememberedPosition = users.currentPosition();
-        const auto list = users.choices();
-        reload(m_rememberedPosition >= 0 ? list[size_t(m_rememberedPosition)].id : QVariant());
+        const auto stored = users.choices();
+        reload(m_rememberedPosition >= 0 ? stored[size_t(m_rememberedPosition)].id : QVariant());
     });
 }
 
 StammUserDialog::~StammUserDialog()
 {
-    core::guarded(m_ctx.prompter, [this] {
-        core::UserService(m_ctx.dm, m_ctx.session).restorePosition(m_rememberedPosition);
-    });
+    guarded([this] { core::UserService(m_ctx.dm, m_ctx.session).restorePosition(m_rememberedPosition); });
 }
 
-void StammUserDialog::startInserting()
+std::vector<core::Row> StammUserDialog::listRows()
 {
-    if (bar().machine().beginInsert()) {
-        bar().apply();
-        onAction(EditAction::Neu);
-    }
+    return core::UserService(m_ctx.dm, m_ctx.session).listByName();
 }
 
-void StammUserDialog::reload(const QVariant& current)
+core::Row StammUserDialog::loadRow(const QVariant& key)
 {
-    const core::UserService users(m_ctx.dm, m_ctx.session);
-    auto list = users.choices();
-    QCollator collator{QLocale(QLocale::German, QLocale::Germany)};
-    std::stable_sort(list.begin(), list.end(), [&](const auto& a, const auto& b) {
-        return collator.compare(a.user_name, b.user_name) < 0;
-    });
-    m_list->clear();
-    for (const auto& choice : list)
-        m_list->addItem(choice.user_name, choice.id);
-    int index = m_list->findData(current);
-    if (index < 0 && m_list->count() > 0)
-        index = 0;
-    m_list->setCurrentIndex(index);
-    m_current = index >= 0 ? m_list->itemData(index) : QVariant();
-    m_inserting = false;
-    display(m_current.isNull() ? core::Row{} : users.row(m_current).value_or(core::Row{}));
-    bar().browse(m_list->count() > 0);
+    return core::UserService(m_ctx.dm, m_ctx.session).row(key).value_or(core::Row{});
 }
 
-void StammUserDialog::display(const core::Row& row)
+QVariant StammUserDialog::saveRow(const QVariant& key, const core::Row& values)
 {
-    for (auto it = m_fields.begin(); it != m_fields.end(); ++it)
-        it.value()->setText(row.value(it.key()).toString());
+    return core::UserService(m_ctx.dm, m_ctx.session).save(key, values);
 }
 
-void StammUserDialog::onAction(EditAction action)
+QString StammUserDialog::deleteQuestion() const
 {
-    switch (action) {
-    case EditAction::Neu:
-        m_inserting = true;
-        display({});
-        m_fields.value(kUserName)->setFocus();
-        break;
-    case EditAction::Aendern:
-        m_inserting = false;
-        m_fields.value(kUserName)->setFocus();
-        break;
-    case EditAction::Speichern:
-        save();
-        break;
-    case EditAction::Abbrechen:
-        discardEdit();
-        break;
-    case EditAction::Loeschen:
-        remove();
-        break;
-    default:
-        break;
-    }
+    return core::EditTexts::deleteQuestion + QStringLiteral("\r'");
 }
 
-void StammUserDialog::save()
+bool StammUserDialog::removeRow(const QVariant& key)
 {
-    core::Row values;
-    for (auto it = m_fields.begin(); it != m_fields.end(); ++it)
-        values.insert(it.key(), it.value()->text());
-    core::guarded(m_ctx.prompter, [&] {
-        reload(core::UserService(m_ctx.dm, m_ctx.session).save(m_inserting ? QVariant() : m_current, values));
-    });
+    core::UserService(m_ctx.dm, m_ctx.session).remove(key);
+    return true;
 }
 
-void StammUserDialog::discardEdit()
+QVariantList StammUserDialog::placeOrder()
 {
-    core::guarded(m_ctx.prompter, [this] { reload(m_current); });
+    // Users are remembered by their place in the table, not in the sorted list.
+    QVariantList keys;
+    for (const auto& choice : core::UserService(m_ctx.dm, m_ctx.session).choices())
+        keys << choice.id;
+    return keys;
 }
 
-void StammUserDialog::remove()
+void StammUserDialog::deletedLast()
 {
-    if (!m_ctx.prompter.warn(core::EditTexts::deleteQuestion + QStringLiteral("\r'")))
-        return;
-    core::guarded(m_ctx.prompter, [this] {
-        const core::UserService users(m_ctx.dm, m_ctx.session);
-        const auto before = users.choices();
-        qsizetype position = 0;
-        for (size_t i = 0; i < before.size(); ++i)
-            if (before[i].id == m_current)
-                position = qsizetype(i);
-        users.remove(m_current);
-        // The list goes on with the user that now stands at the deleted one's place.
-        const auto after = users.choices();
-        if (after.empty()) {
-            reload({});
-            m_ctx.prompter.inform(QStringLiteral("Keine Datensätze vorhanden!"));
-            return;
-        }
-        reload(after[size_t(std::min<qsizetype>(position, qsizetype(after.size()) - 1))].id);
-    });
+    m_ctx.prompter.inform(QStringLiteral("Keine Datensätze vorhanden!"));
 }
 
 } // namespace orv::ui
