@@ -7,7 +7,10 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace orv::ui {
@@ -85,6 +88,30 @@ void RecordDialog::checkOnLeaving(QLineEdit* field, std::function<bool()> check)
             discardEdit();
     });
     m_leaveChecks.append([field, check] { return !field->isEnabled() || check(); });
+}
+
+RecordDialog::Frame RecordDialog::addFrame()
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(bar().toolBar());
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(12, 12, 12, 12);
+    outer->addLayout(body, 1);
+    return {outer, body};
+}
+
+QComboBox* RecordDialog::addChoiceList(QBoxLayout* row, const QString& label, const QString& name,
+                                       int minimumChars)
+{
+    auto* caption = new QLabel(label, this);
+    row->addWidget(caption);
+    auto* list = new QComboBox(this);
+    list->setObjectName(name);
+    list->setMinimumContentsLength(minimumChars);
+    caption->setBuddy(list);
+    row->addWidget(list, 1);
+    return list;
 }
 
 StatusLine* RecordDialog::addStatusLine(QBoxLayout* layout)

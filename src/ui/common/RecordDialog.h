@@ -14,6 +14,8 @@ class QBoxLayout;
 class QComboBox;
 class QLineEdit;
 
+class QVBoxLayout;
+
 namespace orv::ui {
 
 class RowModel;
@@ -89,6 +91,16 @@ protected:
     // A check run when the field is left and again before saving, so that saving straight from
     // the field is no way around it. A failed check abandons the entry.
     void checkOnLeaving(QLineEdit* field, std::function<bool()> check);
+    // The frame of the screens laid out in code: the tool bar on top, then the body with margins.
+    // The status line goes under the body, into `outer`.
+    struct Frame
+    {
+        QVBoxLayout* outer;
+        QVBoxLayout* body;
+    };
+    Frame addFrame();
+    // The drop-down list the user picks a record from, with its label, added to `row`.
+    QComboBox* addChoiceList(QBoxLayout* row, const QString& label, const QString& name, int minimumChars);
     // The status line with the current organisation, election type and area.
     StatusLine* addStatusLine(QBoxLayout* layout);
     void showStatusLine();

@@ -69,12 +69,7 @@ StammWahlartDialog::StammWahlartDialog(AppContext& ctx, QWidget* parent)
     layout->setMenuBar(bar().toolBar());
 
     auto* top = new QHBoxLayout;
-    auto* listLabel = new QLabel(QStringLiteral("Auswahl - Wahlart:"), this);
-    top->addWidget(listLabel);
-    auto* list = new QComboBox(this);
-    list->setObjectName(QStringLiteral("dbcb_1"));
-    list->setMinimumContentsLength(40);
-    top->addWidget(list, 1);
+    QComboBox* list = addChoiceList(top, QStringLiteral("Auswahl - Wahlart:"), QStringLiteral("dbcb_1"), 40);
     top->addWidget(new QLabel(QStringLiteral("WA_NR.:"), this));
     auto* waNr = new QLabel(this);
     waNr->setObjectName(QStringLiteral("WA_NR"));
@@ -237,7 +232,6 @@ StammWahlartDialog::StammWahlartDialog(AppContext& ctx, QWidget* parent)
     for (const char* column : {"wahldatum", "wahldatum_dat", "wahljahr", "WA_NR"})
         fields().bind(QLatin1String(column), {}, FieldBinder::Use::Show);
     fields().describe();
-    listLabel->setBuddy(list);
     useList(list, QStringLiteral("wahlart_ausw"), QStringLiteral("WA_NR"));
     bar().addEditWidget(typeFields);
     bar().addEditWidget(directBox);

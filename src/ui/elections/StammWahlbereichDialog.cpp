@@ -52,13 +52,7 @@ StammWahlbereichDialog::StammWahlbereichDialog(AppContext& ctx, QWidget* parent)
     layout->setMenuBar(bar().toolBar());
 
     auto* top = new QHBoxLayout;
-    auto* listLabel = new QLabel(words.list, this);
-    top->addWidget(listLabel);
-    auto* list = new QComboBox(this);
-    list->setObjectName(QStringLiteral("dbcb_2"));
-    list->setMinimumContentsLength(32);
-    listLabel->setBuddy(list);
-    top->addWidget(list, 1);
+    QComboBox* list = addChoiceList(top, words.list, QStringLiteral("dbcb_2"), 32);
     layout->addLayout(top);
 
     auto* entry = new QGroupBox(this);

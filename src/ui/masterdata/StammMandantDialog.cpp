@@ -39,21 +39,10 @@ StammMandantDialog::StammMandantDialog(AppContext& ctx, QWidget* parent)
                     EditAction::Loeschen, EditAction::Beenden},
                    core::EnablingTable::standard(), parent)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(bar().toolBar());
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(12, 12, 12, 12);
-    layout->addLayout(body, 1);
+    const auto [layout, body] = addFrame();
 
     auto* top = new QHBoxLayout;
-    auto* listLabel = new QLabel(QStringLiteral("Auswahl:"), this);
-    top->addWidget(listLabel);
-    auto* list = new QComboBox(this);
-    list->setObjectName(QStringLiteral("dbcb_1"));
-    list->setMinimumWidth(320);
-    listLabel->setBuddy(list);
-    top->addWidget(list, 1);
+    QComboBox* list = addChoiceList(top, QStringLiteral("Auswahl:"), QStringLiteral("dbcb_1"), 36);
     top->addSpacing(16);
     top->addWidget(new QLabel(QStringLiteral("Organisation-Nr.:"), this));
     auto* number = new QLabel(this);

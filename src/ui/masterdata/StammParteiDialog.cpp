@@ -37,12 +37,7 @@ StammParteiDialog::StammParteiDialog(AppContext& ctx, QWidget* parent)
                    {EditAction::Aendern, EditAction::Speichern, EditAction::Abbrechen, EditAction::Beenden},
                    core::EnablingTable::singleRow(), parent)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(bar().toolBar());
-
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(12, 12, 12, 12);
+    const auto [layout, body] = addFrame();
     auto* names = new QGroupBox(this);
     names->setObjectName(QStringLiteral("p_1"));
     auto* form = new QFormLayout(names);
@@ -74,7 +69,6 @@ StammParteiDialog::StammParteiDialog(AppContext& ctx, QWidget* parent)
     }
     lower->addWidget(kinds, 1);
     body->addLayout(lower);
-    layout->addLayout(body, 1);
     addStatusLine(layout);
 
     for (const char* column : {"P_BEZ", "P_BEZ_KURZ", "P_ID"})

@@ -47,12 +47,7 @@ StammProgDialog::StammProgDialog(AppContext& ctx, QWidget* parent)
                    {EditAction::Aendern, EditAction::Speichern, EditAction::Abbrechen, EditAction::Beenden},
                    core::EnablingTable::singleRow(), parent)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(bar().toolBar());
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(12, 12, 12, 12);
-    layout->addLayout(body, 1);
+    const auto [layout, body] = addFrame();
 
     QGroupBox* p1 = panel(this, QStringLiteral("p_1"));
     auto* strVerz = new QCheckBox(QStringLiteral("Straßenbestandsverzeichnisse verwenden !"), p1);
