@@ -29,20 +29,9 @@ using namespace orv;
 
 namespace {
 
-template <typename W>
-W* child(QWidget& screen, const QString& name)
-{
-    auto* w = screen.findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name.toStdString();
-    return w;
-}
-
-void type(QWidget& screen, const QString& field, const QString& text)
-{
-    auto* edit = child<QLineEdit>(screen, field);
-    edit->setFocus();
-    test::typeText(edit, text);
-}
+using test::child;
+using test::type;
+using test::whenOpened;
 
 std::string statuses(QWidget& dialog)
 {
@@ -50,17 +39,6 @@ std::string statuses(QWidget& dialog)
     for (const char* name : {"p_1", "p_2", "p_3", "p_4", "p_5"})
         out << child<QLabel>(dialog, name)->text();
     return out.join(QLatin1Char('|')).toStdString();
-}
-
-// Runs `drive` on the next modal dialog once the caller's exec() has opened it.
-template <typename Dialog>
-void whenOpened(std::function<void(Dialog&)> drive)
-{
-    QTimer::singleShot(0, [drive] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        drive(*dialog);
-    });
 }
 
 } // namespace

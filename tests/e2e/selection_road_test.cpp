@@ -36,31 +36,9 @@ using namespace orv;
 
 namespace {
 
-template <typename W>
-W* child(QWidget& screen, const QString& name)
-{
-    auto* w = screen.findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name.toStdString();
-    return w;
-}
-
-void type(QWidget& screen, const QString& field, const QString& text)
-{
-    auto* edit = child<QLineEdit>(screen, field);
-    edit->setFocus();
-    test::typeText(edit, text);
-}
-
-// Runs `drive` on the next modal dialog once the caller's exec() has opened it.
-template <typename Dialog>
-void whenOpened(std::function<void(Dialog&)> drive)
-{
-    QTimer::singleShot(0, [drive] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        drive(*dialog);
-    });
-}
+using test::child;
+using test::type;
+using test::whenOpened;
 
 // The user selects what the date field shows and types the election day over it.
 void typeDate(QWidget& elections, QDate date)

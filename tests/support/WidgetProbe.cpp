@@ -1,5 +1,7 @@
 #include "support/WidgetProbe.h"
 
+#include <QLineEdit>
+
 #include "core/editing/EditPattern.h"
 
 #include <QAbstractButton>
@@ -46,6 +48,13 @@ void typeText(QWidget* target, const QString& text)
         QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
         QCoreApplication::sendEvent(target, &release);
     }
+}
+
+void type(QWidget& screen, const QString& field, const QString& text)
+{
+    auto* edit = child<QLineEdit>(screen, field);
+    edit->setFocus();
+    typeText(edit, text);
 }
 
 } // namespace orv::test

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QApplication>
 #include <QString>
 #include <QStringList>
-
-class QWidget;
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
 
 namespace orv::test {
 
@@ -15,5 +18,27 @@ bool isEnabled(const QWidget* screen, const QString& name);
 void click(QWidget* screen, const QString& name);
 // Types text into the focused widget as key events (non-ASCII safe).
 void typeText(QWidget* target, const QString& text);
+// Puts the focus into a named line edit of the screen and types text there.
+void type(QWidget& screen, const QString& field, const QString& text);
+
+// A named child of the screen; the test fails (and goes on with null) when it is missing.
+template <typename W>
+W* child(QWidget& screen, const QString& name)
+{
+    auto* w = screen.findChild<W*>(name);
+    EXPECT_NE(w, nullptr) << name.toStdString();
+    return w;
+}
+
+// Runs `drive` on the next modal dialog once the caller's exec() has opened it.
+template <typename Dialog>
+void whenOpened(std::function<void(Dialog&)> drive)
+{
+    QTimer::singleShot(0, [drive] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        drive(*dialog);
+    });
+}
 
 } // namespace orv::test

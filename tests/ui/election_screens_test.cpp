@@ -41,13 +41,7 @@ QString prepare(test::TestApp& app, const QString& state = "1")
     return nr;
 }
 
-template <typename W>
-W* child(QWidget& screen, const QString& name)
-{
-    auto* w = screen.findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name.toStdString();
-    return w;
-}
+using test::child;
 
 QString text(QWidget& screen, const QString& name)
 {
