@@ -148,6 +148,30 @@ TEST(OrganisationService, DeletingRemovesTheOrganisationsElectionDataOfTheCurren
         << "every candidate of the organisation goes";
 }
 
+TEST(OrganisationService, WithoutATypeInTheCurrentElectionOnlyTheOrganisationRowGoes)
+{
+    test::TestApp app;
+    app.inst.addParty("Bürgerpartei");
+    app.inst.addUser("Erika Muster");
+    const QString a = app.inst.addOrganisation("Ortsverein", "Nord", true).toString();
+    app.inst.addOrganisation("Ortsverein", "Süd");
+    app.inst.markState("1");
+    app.inst.addElection({.marked = true});
+    const QString earlier = app.inst.addElection({.wahldatum_dat = "11.09.16"});
+    const QString typeEarlier = app.inst.addType({.wst_nr = earlier, .md_nr = a}).toString();
+    QSqlDatabase dat = app.inst.electionDb("NDS\\KW\\0\\DAT");
+    const QVariant nr =
+        app.inst.addCandidate({.wa_nr = typeEarlier, .wk_nr = "1", .name = "Bewerber A frueher"});
+    core::Sql::exec(dat, "update bew set md_nr = ? where nr = ?", {a, nr});
+    app.start();
+
+    core::OrganisationService(app.inst.dm(), app.session).remove(a);
+
+    EXPECT_EQ(app.inst.count(app.inst.dm().stammDb(), "mandant"), 1);
+    EXPECT_EQ(app.inst.count(dat, "wahlart"), 1);
+    EXPECT_EQ(app.inst.count(dat, "bew"), 1) << "the candidates go only with a type of the current election";
+}
+
 TEST(UserService, PositionsSurviveDeletionAndTheChoiceNamesTheElectionKind)
 {
     test::TestApp app;

@@ -1,6 +1,8 @@
 #include "core/elections/AgsDirectory.h"
 
+#include "core/data/Columns.h"
 #include "core/data/DataModule.h"
+#include "core/data/Rows.h"
 #include "core/masterdata/MasterRecord.h"
 
 #include <QCollator>
@@ -32,9 +34,9 @@ std::vector<AgsKey> AgsDirectory::query(const QString& satzart, const QString& w
     all << binds;
     std::vector<AgsKey> list;
     for (const Row& r : m_dm.agsList().rows(QStringLiteral("satzart = ? and ") + where, all)) {
-        const auto text = [&](const char* column) { return r.value(QLatin1String(column)).toString(); };
-        list.push_back({text("ags_land"), text("ags_regbez"), text("ags_kreis"), text("ags_verb"),
-                        text("ags_gem"), text("gem_bez")});
+        using namespace db::ags_list;
+        list.push_back({Rows::text(r, ags_land), Rows::text(r, ags_regbez), Rows::text(r, ags_kreis),
+                        Rows::text(r, ags_verb), Rows::text(r, ags_gem), Rows::text(r, gem_bez)});
     }
     QCollator collator{QLocale(QLocale::German, QLocale::Germany)};
     std::stable_sort(list.begin(), list.end(),
@@ -48,10 +50,10 @@ std::vector<AgsKey> AgsDirectory::districts(const QString& akt_land, const QStri
     QVariantList binds{landPart(akt_land)};
     if (target == kStammWahlart || target == kStammMandant) {
         const Row stamm = MasterRecord::load(m_dm);
-        if (!stamm.value(QStringLiteral("AGS_LAND")).toString().isEmpty()) {
+        if (!stamm.value(db::stamm::AGS_LAND).toString().isEmpty()) {
             where += QStringLiteral(" and ags_regbez = ? and ags_kreis = ?");
-            binds << stamm.value(QStringLiteral("AGS_REGBEZ")).toString()
-                  << stamm.value(QStringLiteral("AGS_KREIS")).toString();
+            binds << stamm.value(db::stamm::AGS_REGBEZ).toString()
+                  << stamm.value(db::stamm::AGS_KREIS).toString();
         }
     }
     return query(QStringLiteral("40"), where, binds);

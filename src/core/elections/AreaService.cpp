@@ -1,9 +1,12 @@
 #include "core/elections/AreaService.h"
 
+#include "core/data/Columns.h"
 #include "core/data/DataModule.h"
+#include "core/data/Rows.h"
 #include "core/elections/ElectionTypeService.h"
 #include "core/elections/NominationCascade.h"
 #include "core/platform/Prompter.h"
+#include "core/session/Scope.h"
 #include "core/session/Session.h"
 
 namespace orv::core {
@@ -41,9 +44,9 @@ std::optional<Row> AreaService::currentType() const
 {
     if (m_session.currentWaNr().isNull())
         return std::nullopt;
-    return m_dm.wahlart().first(
-        QStringLiteral("WA_NR = ? and cast(WST_NR as text) = ? and cast(MD_NR as text) = ?"),
-        {m_session.currentWaNr(), m_session.currentWahlNr(), m_session.currentMdNr().toString()});
+    const SqlScope types = Scope::typesOf(m_session.currentWahlNr(), m_session.currentMdNr());
+    return m_dm.wahlart().first(QStringLiteral("WA_NR = ? and ") + types.where,
+                                QVariantList{m_session.currentWaNr()} << types.binds);
 }
 
 std::vector<Row> AreaService::areas() const
@@ -51,7 +54,7 @@ std::vector<Row> AreaService::areas() const
     if (m_session.currentWaNr().isNull())
         return {};
     return m_dm.wahlbereich().rows(QStringLiteral("cast(WA_NR as text) = ?"),
-                                   {m_session.currentWaNr().toString()}, QStringLiteral("auswahl"));
+                                   {m_session.currentWaNr().toString()}, db::wahlbereich::auswahl);
 }
 
 std::optional<Row> AreaService::area(const QVariant& key) const
@@ -62,7 +65,7 @@ std::optional<Row> AreaService::area(const QVariant& key) const
 AreaService::Status AreaService::status(const Row& area) const
 {
     const QString where = QStringLiteral("cast(wa_nr as text) = ? and cast(wk_nr as text) = ?");
-    const QVariantList binds{text(area, QStringLiteral("WA_NR")), text(area, QStringLiteral("WK_NR"))};
+    const QVariantList binds{text(area, db::wahlbereich::WA_NR), text(area, db::wahlbereich::WK_NR)};
     return {m_dm.vtp().count(where, binds), m_dm.bew().count(where, binds)};
 }
 
@@ -90,12 +93,12 @@ QVariant AreaService::save(const QVariant& key, const Entry& entry)
 {
     const auto type = currentType();
     const QString waNr = m_session.currentWaNr().toString();
-    const QString gebiet = type ? text(*type, QStringLiteral("WAHLGEB_BEZ")) : QString();
+    const QString gebiet = type ? Rows::text(*type, db::wahlart::WAHLGEB_BEZ) : QString();
     auto areas = m_dm.wahlbereich();
     const QString refersTo = QStringLiteral("cast(wk_nr as text) = ? and cast(wa_nr as text) = ?");
-    Row values{{QStringLiteral("WK_BEZ"), entry.name},
-               {QStringLiteral("WK_AKTIV"), activeFlag(entry.active)},
-               {QStringLiteral("WK_RANG"), entry.rank}};
+    Row values{{db::wahlbereich::WK_BEZ, entry.name},
+               {db::wahlbereich::WK_AKTIV, activeFlag(entry.active)},
+               {db::wahlbereich::WK_RANG, entry.rank}};
 
     Transaction tx(m_dm.datDb());
     QVariant saved = key;
@@ -113,18 +116,18 @@ QVariant AreaService::save(const QVariant& key, const Entry& entry)
             Sql::exec(m_dm.datDb(),
                       QStringLiteral("update %1 set wk_nr = ? where ").arg(QLatin1String(table)) + refersTo,
                       {entry.newNumber, entry.number, waNr});
-        values.insert(QStringLiteral("WK_NR"), entry.newNumber);
-        values.insert(QStringLiteral("auswahl"), entry.newNumber + QStringLiteral(" - ") + entry.name);
+        values.insert(db::wahlbereich::WK_NR, entry.newNumber);
+        values.insert(db::wahlbereich::auswahl, entry.newNumber + QStringLiteral(" - ") + entry.name);
     } else {
         // The candidates carry the area's name for the forms; the trustees do not.
         Sql::exec(m_dm.datDb(), QStringLiteral("update bew set wk_bez = ? where ") + refersTo,
                   {entry.name, entry.number, waNr});
-        values.insert(QStringLiteral("WK_NR"), entry.number);
-        values.insert(QStringLiteral("md_nr"), m_session.currentMdNr().toString());
-        values.insert(QStringLiteral("auswahl"), entry.number + QStringLiteral(" - ") + entry.name);
+        values.insert(db::wahlbereich::WK_NR, entry.number);
+        values.insert(db::wahlbereich::md_nr, m_session.currentMdNr().toString());
+        values.insert(db::wahlbereich::auswahl, entry.number + QStringLiteral(" - ") + entry.name);
     }
-    values.insert(QStringLiteral("wahlgeb_bez"), gebiet);
-    values.insert(QStringLiteral("WA_NR"), waNr);
+    values.insert(db::wahlbereich::wahlgeb_bez, gebiet);
+    values.insert(db::wahlbereich::WA_NR, waNr);
     if (saved.isNull())
         saved = areas.insert(values);
     else
@@ -145,7 +148,7 @@ bool AreaService::remove(const QVariant& key)
 
 bool AreaService::mayEnterNominations(const Row& area)
 {
-    if (text(area, QStringLiteral("WK_AKTIV")) == QLatin1String("N")) {
+    if (text(area, db::wahlbereich::WK_AKTIV) == QLatin1String("N")) {
         m_prompter.inform(QStringLiteral("Erfassung nicht möglich - Wahlbereich/Wahlkreis ist nicht aktiv!"));
         return false;
     }

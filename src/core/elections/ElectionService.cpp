@@ -1,6 +1,8 @@
 #include "core/elections/ElectionService.h"
 
+#include "core/data/Columns.h"
 #include "core/data/DataModule.h"
+#include "core/data/Rows.h"
 #include "core/data/ScratchDb.h"
 #include "core/elections/NominationCascade.h"
 #include "core/installation/Paths.h"
@@ -36,28 +38,27 @@ QVariant ElectionService::save(const QVariant& id, const ElectionValues::DateCol
     const QString caption = hasKind ? kinds[static_cast<std::size_t>(kindItem)].caption : QString();
     const QString code = hasKind ? kinds[static_cast<std::size_t>(kindItem)].code : QString();
     // The folders follow the state marked current, which is what the program works in.
-    const auto state = m_dm.bundesland().marked(QStringLiteral("kennz"));
+    const auto state = m_dm.bundesland().marked(db::bundesland::kennz);
     if (!state) {
         m_prompter.inform(noStateMessage());
         return {};
     }
-    const QStringList folders =
-        ElectionValues::folders(kindItem, state->value(QStringLiteral("BL_NR")).toString());
+    const QStringList folders = ElectionValues::folders(kindItem, Rows::text(*state, db::bundesland::BL_NR));
 
-    Row values{{QStringLiteral("wahl_bez"), caption},
-               {QStringLiteral("wa_bez"), caption},
-               {QStringLiteral("wahl_auswahl"), caption + QStringLiteral(" - ") + date.wahldatum_dat},
-               {QStringLiteral("kz_land"), m_session.akt_land()},
-               {QStringLiteral("wa_nr"), code},
-               {QStringLiteral("wahldatum"), date.wahldatum},
-               {QStringLiteral("wahldatum_dat"), date.wahldatum_dat},
-               {QStringLiteral("wahljahr"), date.wahljahr},
-               {QStringLiteral("wa_pfad_d"), folders[0]},
-               {QStringLiteral("wa_pfad_p"), folders[1]},
-               {QStringLiteral("wa_pfad_r"), folders[2]},
-               {QStringLiteral("wa_pfad_im"), folders[3]},
-               {QStringLiteral("wa_pfad_ex"), folders[4]},
-               {QStringLiteral("wa_aktiv"), QStringLiteral("J")}};
+    Row values{{db::wahlen::wahl_bez, caption},
+               {db::wahlen::wa_bez, caption},
+               {db::wahlen::wahl_auswahl, caption + QStringLiteral(" - ") + date.wahldatum_dat},
+               {db::wahlen::kz_land, m_session.akt_land()},
+               {db::wahlen::wa_nr, code},
+               {db::wahlen::wahldatum, date.wahldatum},
+               {db::wahlen::wahldatum_dat, date.wahldatum_dat},
+               {db::wahlen::wahljahr, date.wahljahr},
+               {db::wahlen::wa_pfad_d, folders[0]},
+               {db::wahlen::wa_pfad_p, folders[1]},
+               {db::wahlen::wa_pfad_r, folders[2]},
+               {db::wahlen::wa_pfad_im, folders[3]},
+               {db::wahlen::wa_pfad_ex, folders[4]},
+               {db::wahlen::wa_aktiv, QStringLiteral("J")}};
     auto wahlen = m_dm.wahlen();
     QVariant key = id;
     if (key.isNull())
@@ -66,17 +67,17 @@ QVariant ElectionService::save(const QVariant& id, const ElectionValues::DateCol
         wahlen.update(key, values);
     // NR is the text copy of the key that election types refer to.
     const QString nr = key.toString();
-    wahlen.update(key, {{QStringLiteral("NR"), nr}});
+    wahlen.update(key, {{db::wahlen::NR, nr}});
 
     auto types = m_dm.wahlart();
     for (const Row& type : types.rows(QStringLiteral("cast(WST_NR as text) = ?"), {nr}))
-        types.update(type.value(QStringLiteral("WA_NR")),
-                     {{QStringLiteral("wahljahr"), date.wahljahr},
-                      {QStringLiteral("wahldatum"), date.wahldatum},
-                      {QStringLiteral("wahldatum_dat"), date.wahldatum_dat}});
+        types.update(Rows::value(type, db::wahlart::WA_NR),
+                     {{db::wahlart::wahljahr, date.wahljahr},
+                      {db::wahlart::wahldatum, date.wahldatum},
+                      {db::wahlart::wahldatum_dat, date.wahldatum_dat}});
 
     // The first election of an installation is the one everything entered next belongs to.
-    if (!wahlen.marked(QStringLiteral("wa_kennz")))
+    if (!wahlen.marked(db::wahlen::wa_kennz))
         if (const QString error = ElectionSwitch(m_dm, m_session, m_prompter).commit(nr); !error.isEmpty())
             m_prompter.inform(error);
     return key;
@@ -88,8 +89,8 @@ void ElectionService::remove(const QVariant& id)
     const auto election = wahlen.byKey(id);
     if (!election)
         return;
-    const QString nr = election->value(QStringLiteral("NR")).toString();
-    const QString stored = election->value(QStringLiteral("wa_pfad_d")).toString();
+    const QString nr = Rows::text(*election, db::wahlen::NR);
+    const QString stored = Rows::text(*election, db::wahlen::wa_pfad_d);
     const QString ownFile = QDir(Paths::resolve(m_dm.home(), stored)).filePath(kDatabaseFile);
     const QString openFile = QFileInfo(m_dm.datDb().databaseName()).canonicalFilePath();
 

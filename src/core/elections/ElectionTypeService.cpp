@@ -1,6 +1,8 @@
 #include "core/elections/ElectionTypeService.h"
 
+#include "core/data/Columns.h"
 #include "core/data/DataModule.h"
+#include "core/data/Rows.h"
 #include "core/elections/NominationCascade.h"
 #include "core/platform/Prompter.h"
 #include "core/session/CurrentSelection.h"
@@ -13,16 +15,14 @@ namespace orv::core {
 
 namespace {
 
-const QString kWaNr = QStringLiteral("WA_NR");
-const QStringList kKeyParts{QStringLiteral("AGS_LAND"), QStringLiteral("AGS_REGBEZ"),
-                            QStringLiteral("AGS_KREIS"), QStringLiteral("AGS_VERB"),
-                            QStringLiteral("AGS_GEM")};
-const QStringList kAuthority{QStringLiteral("BEH_BEZ_01"),      QStringLiteral("BEH_BEZ_02"),
-                             QStringLiteral("BEH_BEZ_03"),      QStringLiteral("BEH_PLZ"),
-                             QStringLiteral("BEH_ORT"),         QStringLiteral("BEH_LANDKREIS"),
-                             QStringLiteral("BEH_WAHLLEITUNG"), QStringLiteral("BEH_SACHBEARBEITER"),
-                             QStringLiteral("BEH_TEL"),         QStringLiteral("BEH_FAX"),
-                             QStringLiteral("BEH_MAIL")};
+const QLatin1String kKeyParts[]{db::wahlart::AGS_LAND, db::wahlart::AGS_REGBEZ, db::wahlart::AGS_KREIS,
+                                db::wahlart::AGS_VERB, db::wahlart::AGS_GEM};
+const QLatin1String kAuthority[]{db::wahlart::BEH_BEZ_01,      db::wahlart::BEH_BEZ_02,
+                                 db::wahlart::BEH_BEZ_03,      db::wahlart::BEH_PLZ,
+                                 db::wahlart::BEH_ORT,         db::wahlart::BEH_LANDKREIS,
+                                 db::wahlart::BEH_WAHLLEITUNG, db::wahlart::BEH_SACHBEARBEITER,
+                                 db::wahlart::BEH_TEL,         db::wahlart::BEH_FAX,
+                                 db::wahlart::BEH_MAIL};
 
 QString text(const Row& row, const QString& column)
 {
@@ -41,19 +41,15 @@ ElectionTypeService::ElectionTypeService(DataModule& dm, Session& session, Promp
 {
 }
 
-QString ElectionTypeService::scopeWhere() const
+SqlScope ElectionTypeService::ownTypes() const
 {
-    return QStringLiteral("cast(WST_NR as text) = ? and cast(MD_NR as text) = ?");
-}
-
-QVariantList ElectionTypeService::scopeBinds() const
-{
-    return {m_session.currentWahlNr(), m_session.currentMdNr().toString()};
+    return Scope::typesOf(m_session.currentWahlNr(), m_session.currentMdNr());
 }
 
 std::vector<Row> ElectionTypeService::types() const
 {
-    return m_dm.wahlart().rows(scopeWhere(), scopeBinds());
+    const SqlScope scope = ownTypes();
+    return m_dm.wahlart().rows(scope.where, scope.binds);
 }
 
 std::optional<Row> ElectionTypeService::type(const QVariant& waNr) const
@@ -68,8 +64,10 @@ Row ElectionTypeService::electionDates() const
     const auto election =
         m_dm.wahlen().first(QStringLiteral("cast(NR as text) = ?"), {m_session.currentWahlNr()});
     Row dates;
-    for (const char* column : {"wahljahr", "wahldatum", "wahldatum_dat"})
-        dates.insert(QLatin1String(column), election ? election->value(QLatin1String(column)) : QVariant());
+    // The type's date columns are named as the election's.
+    for (const QLatin1String column :
+         {db::wahlen::wahljahr, db::wahlen::wahldatum, db::wahlen::wahldatum_dat})
+        dates.insert(column, election ? Rows::value(*election, column) : QVariant());
     return dates;
 }
 
@@ -77,9 +75,9 @@ void ElectionTypeService::choose(const QVariant& waNr)
 {
     SessionWriter write(m_session);
     const auto row = type(waNr);
-    write.setCurrentWaNr(row ? row->value(kWaNr) : QVariant());
-    write.set_akt_wahlbereich(row ? text(*row, QStringLiteral("WAHLBEREICH")) : QString());
-    write.set_akt_wvs_art(row ? text(*row, QStringLiteral("wvs_art_kennz")) : QString());
+    write.setCurrentWaNr(row ? Rows::value(*row, db::wahlart::WA_NR) : QVariant());
+    write.set_akt_wahlbereich(row ? Rows::text(*row, db::wahlart::WAHLBEREICH) : QString());
+    write.set_akt_wvs_art(row ? Rows::text(*row, db::wahlart::wvs_art_kennz) : QString());
     CurrentSelection::standOnFirstArea(m_dm, m_session);
     StateRules(m_dm, m_session, m_prompter).tabellen_verknuepfen();
 }
@@ -100,12 +98,12 @@ ElectionTypeService::Status ElectionTypeService::status() const
 Row ElectionTypeService::keyColumns(const Row& stored)
 {
     QString ags;
-    for (const QString& part : kKeyParts)
-        ags += text(stored, part);
-    return {{QStringLiteral("wa_nr_txt"), text(stored, kWaNr)},
-            {QStringLiteral("wa_ags"), ags},
-            {QStringLiteral("wa_id"),
-             ags + QLatin1Char('_') + text(stored, QStringLiteral("WA_NR_K")) + QStringLiteral("_K")}};
+    for (const QLatin1String part : kKeyParts)
+        ags += Rows::text(stored, part);
+    return {{db::wahlart::wa_nr_txt, Rows::text(stored, db::wahlart::WA_NR)},
+            {db::wahlart::wa_ags, ags},
+            {db::wahlart::wa_id,
+             ags + QLatin1Char('_') + Rows::text(stored, db::wahlart::WA_NR_K) + QStringLiteral("_K")}};
 }
 
 QVariant ElectionTypeService::save(const QVariant& waNr, const Input& input)
@@ -120,18 +118,18 @@ QVariant ElectionTypeService::save(const QVariant& waNr, const Input& input)
     }
     SessionWriter write(m_session);
     Row values = input.fields;
-    values.insert(QStringLiteral("wahlart_ausw"), text(input.fields, QStringLiteral("WAHLART_BEZ")) +
-                                                      QStringLiteral(" - ") +
-                                                      text(input.fields, QStringLiteral("WAHLGEB_BEZ")));
-    values.insert(QStringLiteral("MD_NR"), m_session.currentMdNr().toString());
-    values.insert(QStringLiteral("WST_NR"), m_session.currentWahlNr());
+    values.insert(db::wahlart::wahlart_ausw, text(input.fields, db::wahlart::WAHLART_BEZ) +
+                                                 QStringLiteral(" - ") +
+                                                 text(input.fields, db::wahlart::WAHLGEB_BEZ));
+    values.insert(db::wahlart::MD_NR, m_session.currentMdNr().toString());
+    values.insert(db::wahlart::WST_NR, m_session.currentWahlNr());
     values.insert(electionDates());
     const QString areas = input.direct ? QStringLiteral("N") : QStringLiteral("J");
-    values.insert(QStringLiteral("WAHLBEREICH"), areas);
-    values.insert(QStringLiteral("wa_mit_wk"), areas);
+    values.insert(db::wahlart::WAHLBEREICH, areas);
+    values.insert(db::wahlart::wa_mit_wk, areas);
     if (input.direct) {
-        values.insert(QStringLiteral("wvs_art_kennz"), QString());
-        values.insert(QStringLiteral("wvs_art"), QString());
+        values.insert(db::wahlart::wvs_art_kennz, QString());
+        values.insert(db::wahlart::wvs_art, QString());
     }
     if (input.takeover)
         values.insert(*input.takeover);
@@ -145,8 +143,8 @@ QVariant ElectionTypeService::save(const QVariant& waNr, const Input& input)
     const auto stored = wahlart.byKey(key);
     if (!stored)
         return key;
-    write.set_akt_wahlbereich(text(*stored, QStringLiteral("WAHLBEREICH")));
-    write.set_akt_wvs_art(text(*stored, QStringLiteral("wvs_art_kennz")));
+    write.set_akt_wahlbereich(Rows::text(*stored, db::wahlart::WAHLBEREICH));
+    write.set_akt_wvs_art(Rows::text(*stored, db::wahlart::wvs_art_kennz));
     wahlart.update(key, keyColumns(*stored));
     return key;
 }
@@ -154,8 +152,8 @@ QVariant ElectionTypeService::save(const QVariant& waNr, const Input& input)
 bool ElectionTypeService::askForFirstArea(const QVariant& waNr)
 {
     const auto row = type(waNr);
-    if (!row || text(*row, QStringLiteral("WAHLBEREICH")) != QLatin1String("J") ||
-        text(*row, QStringLiteral("wvs_art_kennz")) == QLatin1String("WG"))
+    if (!row || Rows::text(*row, db::wahlart::WAHLBEREICH) != QLatin1String("J") ||
+        Rows::text(*row, db::wahlart::wvs_art_kennz) == QLatin1String("WG"))
         return false;
     if (m_dm.wahlbereich().count(QStringLiteral("cast(WA_NR as text) = ?"), {waNr.toString()}) > 0)
         return false;
@@ -187,7 +185,7 @@ bool ElectionTypeService::waNrKFree(const QVariant& waNr, const Row& keyParts, c
     QString where = QStringLiteral("cast(WST_NR as text) = ? and cast(WA_NR as text) <> ? and "
                                    "coalesce(WA_NR_K, '') = coalesce(?, '')");
     QVariantList binds{m_session.currentWahlNr(), waNr.toString(), waNrK};
-    for (const QString& part : kKeyParts) {
+    for (const QLatin1String part : kKeyParts) {
         where += QStringLiteral(" and coalesce(%1, '') = coalesce(?, '')").arg(part);
         binds << text(keyParts, part);
     }
@@ -200,7 +198,9 @@ bool ElectionTypeService::waNrKFree(const QVariant& waNr, const Row& keyParts, c
 Row ElectionTypeService::authorityValues(const Row& type)
 {
     Row values;
-    for (const QString& column : kKeyParts + kAuthority)
+    for (const QLatin1String column : kKeyParts)
+        values.insert(column, text(type, column));
+    for (const QLatin1String column : kAuthority)
         values.insert(column, text(type, column));
     return values;
 }
@@ -211,12 +211,13 @@ QVariant ElectionTypeService::copyType(const QVariant& sourceWaNr)
     if (!source)
         return {};
     Row values = authorityValues(*source);
-    for (const char* column :
-         {"WST_NR", "wa_mit_wk", "WAHLART_BEZ", "AMT", "wahlart_ausw", "WAHLBEREICH", "wahljahr", "wahldatum",
-          "wahldatum_dat", "stichwahldatum", "stichwahldatum_dat"})
-        values.insert(QLatin1String(column), source->value(QLatin1String(column)));
-    values.insert(QStringLiteral("MD_NR"), m_session.currentMdNr().toString());
-    values.insert(QStringLiteral("WAHLGEB_BEZ"), QString());
+    for (const QLatin1String column :
+         {db::wahlart::WST_NR, db::wahlart::wa_mit_wk, db::wahlart::WAHLART_BEZ, db::wahlart::AMT,
+          db::wahlart::wahlart_ausw, db::wahlart::WAHLBEREICH, db::wahlart::wahljahr, db::wahlart::wahldatum,
+          db::wahlart::wahldatum_dat, db::wahlart::stichwahldatum, db::wahlart::stichwahldatum_dat})
+        values.insert(column, Rows::value(*source, column));
+    values.insert(db::wahlart::MD_NR, m_session.currentMdNr().toString());
+    values.insert(db::wahlart::WAHLGEB_BEZ, QString());
     return m_dm.wahlart().insert(values);
 }
 
@@ -228,18 +229,20 @@ void ElectionTypeService::close(const QVariant& openedWaNr, const QVariant& curs
     QVariant current = type(openedWaNr) ? openedWaNr : cursorWaNr;
     if (all.size() == 1) {
         // A single type is the one the program works with; marking it saves choosing it.
-        current = all.front().value(kWaNr);
-        m_dm.wahlart().setMark(QStringLiteral("wa_kennz"), current, scopeWhere(), scopeBinds());
+        current = Rows::value(all.front(), db::wahlart::WA_NR);
+        const SqlScope scope = ownTypes();
+        m_dm.wahlart().setMark(db::wahlart::wa_kennz, current, scope.where, scope.binds);
     }
     if (all.empty()) {
-        write.setStatusLine2(statusLine2WithoutType(org ? text(*org, QStringLiteral("AUSWAHL")) : QString()));
+        write.setStatusLine2(
+            statusLine2WithoutType(org ? Rows::text(*org, db::mandant::AUSWAHL) : QString()));
         current = QVariant();
     }
     choose(current);
     if (const auto shown = type(current))
-        write.setStatusLine2(statusLine2WithType(org ? text(*org, QStringLiteral("BEH_BEZ_01")) : QString(),
-                                                 text(*shown, QStringLiteral("WAHLART_BEZ")),
-                                                 text(*shown, QStringLiteral("WAHLGEB_BEZ"))));
+        write.setStatusLine2(statusLine2WithType(org ? Rows::text(*org, db::mandant::BEH_BEZ_01) : QString(),
+                                                 Rows::text(*shown, db::wahlart::WAHLART_BEZ),
+                                                 Rows::text(*shown, db::wahlart::WAHLGEB_BEZ)));
     StateRules(m_dm, m_session, m_prompter).menues_setzen();
     SessionWriter(m_session).publish();
 }

@@ -10,6 +10,7 @@ namespace orv::core {
 class DataModule;
 class Prompter;
 class Session;
+struct SqlScope;
 
 // The election types (table wahlart) of the current election and organisation: saving with every
 // derived column, deleting with what hangs under a type, the status of a type, the take-overs
@@ -82,8 +83,8 @@ public:
     static Row keyColumns(const Row& stored);
 
 private:
-    QString scopeWhere() const;
-    QVariantList scopeBinds() const;
+    // The current organisation's types of the current election.
+    SqlScope ownTypes() const;
 
     DataModule& m_dm;
     Session& m_session;

@@ -1,6 +1,9 @@
 #include "core/elections/NominationCascade.h"
 
+#include "core/data/Columns.h"
+#include "core/data/Rows.h"
 #include "core/data/Sql.h"
+#include "core/session/Scope.h"
 
 namespace orv::core {
 
@@ -24,7 +27,7 @@ void NominationCascade::deleteTypeRows(const QString& waNr)
     const auto areas = Sql::rows(
         m_db, QStringLiteral("select WK_NR from wahlbereich where cast(WA_NR as text) = ?"), {waNr});
     for (const Row& area : areas)
-        deleteNominations(waNr, area.value(QStringLiteral("WK_NR")).toString());
+        deleteNominations(waNr, Rows::text(area, db::wahlbereich::WK_NR));
     if (direct.toString() == QLatin1String("N")) {
         Sql::exec(m_db, QStringLiteral("delete from bew where cast(wa_nr as text) = ?"), {waNr});
         Sql::exec(m_db, QStringLiteral("delete from vtp where cast(wa_nr as text) = ?"), {waNr});
@@ -47,7 +50,7 @@ void NominationCascade::deleteTypesOfElection(const QString& wstNr)
     const auto types =
         Sql::rows(m_db, QStringLiteral("select WA_NR from wahlart where cast(WST_NR as text) = ?"), {wstNr});
     for (const Row& type : types)
-        deleteTypeRows(type.value(QStringLiteral("WA_NR")).toString());
+        deleteTypeRows(Rows::text(type, db::wahlart::WA_NR));
     tx.commit();
 }
 
@@ -58,9 +61,31 @@ void NominationCascade::deleteArea(const QVariant& areaKey)
     if (area.empty())
         return;
     Transaction tx(m_db);
-    deleteNominations(area.front().value(QStringLiteral("WA_NR")).toString(),
-                      area.front().value(QStringLiteral("WK_NR")).toString());
+    deleteNominations(Rows::text(area.front(), db::wahlbereich::WA_NR),
+                      Rows::text(area.front(), db::wahlbereich::WK_NR));
     Sql::exec(m_db, QStringLiteral("delete from wahlbereich where NR = ?"), {areaKey});
+    tx.commit();
+}
+
+void NominationCascade::deleteOrganisation(const QString& wstNr, const QVariant& mdNr)
+{
+    const QString org = mdNr.toString();
+    Transaction tx(m_db);
+    const SqlScope scope = Scope::typesOf(wstNr, mdNr);
+    const auto types =
+        Sql::rows(m_db, QStringLiteral("select WA_NR from wahlart where ") + scope.where, scope.binds);
+    for (const Row& type : types) {
+        const QString waNr = Rows::text(type, db::wahlart::WA_NR);
+        Sql::exec(m_db,
+                  QStringLiteral(
+                      "delete from wahlbereich where cast(WA_NR as text) = ? and cast(md_nr as text) = ?"),
+                  {waNr, org});
+        Sql::exec(m_db, QStringLiteral("delete from vtp where cast(wa_nr as text) = ?"), {waNr});
+        Sql::exec(m_db, QStringLiteral("delete from vers where cast(wa_nr as text) = ?"), {waNr});
+        Sql::exec(m_db, QStringLiteral("delete from wahlart where cast(WA_NR as text) = ?"), {waNr});
+    }
+    if (!types.empty())
+        Sql::exec(m_db, QStringLiteral("delete from bew where cast(md_nr as text) = ?"), {org});
     tx.commit();
 }
 

@@ -1,6 +1,8 @@
 #include "core/installation/FirstRunChecks.h"
 
+#include "core/data/Columns.h"
 #include "core/data/DataModule.h"
+#include "core/data/Rows.h"
 #include "core/session/Scope.h"
 #include "core/session/Session.h"
 #include "core/session/SessionWriter.h"
@@ -17,7 +19,7 @@ FirstRunChecks::Status FirstRunChecks::status() const
 {
     Status s;
     const auto stamm = m_dm.stamm().first();
-    s.party = stamm && !stamm->value(QStringLiteral("P_BEZ")).toString().isEmpty();
+    s.party = stamm && !Rows::text(*stamm, db::stamm::P_BEZ).isEmpty();
     s.organisation = m_dm.mandant().count() > 0;
     const SqlScope types = Scope::types(m_session);
     s.electionTypes = m_dm.wahlart().count(types.where, types.binds) > 0;
@@ -57,21 +59,20 @@ void FirstRunChecks::close()
     if (!type)
         type = wahlart.first(types.where, types.binds);
 
-    write.setStatusLine2(
-        statusLine2WithType(org ? org->value(QStringLiteral("BEH_BEZ_01")).toString() : QString(),
-                            type ? type->value(QStringLiteral("WAHLART_BEZ")).toString() : QString(),
-                            type ? type->value(QStringLiteral("WAHLGEB_BEZ")).toString() : QString()));
+    write.setStatusLine2(statusLine2WithType(org ? Rows::text(*org, db::mandant::BEH_BEZ_01) : QString(),
+                                             type ? Rows::text(*type, db::wahlart::WAHLART_BEZ) : QString(),
+                                             type ? Rows::text(*type, db::wahlart::WAHLGEB_BEZ) : QString()));
     if (org) {
-        mandant.setMark(QStringLiteral("md_kennz"), org->value(QStringLiteral("MD_NR")));
-        write.setCurrentMdNr(org->value(QStringLiteral("MD_NR")));
+        mandant.setMark(db::mandant::md_kennz, Rows::value(*org, db::mandant::MD_NR));
+        write.setCurrentMdNr(Rows::value(*org, db::mandant::MD_NR));
     }
     if (type) {
         // Only the types the list shows lose their mark.
-        wahlart.setMark(QStringLiteral("wa_kennz"), type->value(QStringLiteral("WA_NR")), types.where,
+        wahlart.setMark(db::wahlart::wa_kennz, Rows::value(*type, db::wahlart::WA_NR), types.where,
                         types.binds);
-        write.setCurrentWaNr(type->value(QStringLiteral("WA_NR")));
+        write.setCurrentWaNr(Rows::value(*type, db::wahlart::WA_NR));
     }
-    write.set_akt_wahlbereich(type ? type->value(QStringLiteral("WAHLBEREICH")).toString() : QString());
+    write.set_akt_wahlbereich(type ? Rows::text(*type, db::wahlart::WAHLBEREICH) : QString());
     StateRules(m_dm, m_session, m_prompter).menues_setzen();
     SessionWriter(m_session).publish();
 }

@@ -1,5 +1,6 @@
 #include "core/installation/Installer.h"
 
+#include "core/data/Columns.h"
 #include "core/data/Schema.h"
 #include "core/data/ScratchDb.h"
 #include "core/data/Sql.h"
@@ -207,9 +208,9 @@ QString Installer::createMasterDatabase(const QString& file) const
         opaque.save(&buffer, "BMP");
         rows << QVariantList{r[0], r[1], bmp, QString()};
     }
-    if (QString e = insertRows(db, QStringLiteral("bundesland"),
-                               {QStringLiteral("BL_NR"), QStringLiteral("BUNDESLAND"),
-                                QStringLiteral("WAPPEN"), QStringLiteral("kennz")},
+    if (QString e = insertRows(db, db::bundesland::table,
+                               {db::bundesland::BL_NR, db::bundesland::BUNDESLAND, db::bundesland::WAPPEN,
+                                db::bundesland::kennz},
                                rows);
         !e.isEmpty())
         return e;

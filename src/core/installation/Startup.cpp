@@ -1,13 +1,16 @@
 #include "core/installation/Startup.h"
 
+#include "core/data/Columns.h"
 #include "core/data/DataModule.h"
 #include "core/data/DatabaseCheck.h"
 #include "core/data/DatabaseError.h"
+#include "core/data/Rows.h"
 #include "core/installation/StartupHooks.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Environment.h"
 #include "core/platform/Prompter.h"
 #include "core/session/CurrentSelection.h"
+#include "core/session/Scope.h"
 #include "core/session/Session.h"
 #include "core/session/SessionWriter.h"
 #include "core/session/StateRules.h"
@@ -21,7 +24,7 @@ namespace {
 void sortAreasByRank(Session& session)
 {
     Links links = session.links();
-    links.wahlbereich.sort = QStringLiteral("WK_RANG");
+    links.wahlbereich.sort = db::wahlbereich::WK_RANG;
     SessionWriter(session).setLinks(links);
 }
 
@@ -60,23 +63,23 @@ QString Startup::runSteps()
             states.choose(chosen);
 
     const auto stamm = m_dm.stamm().first();
-    write.set_vollbild(stamm ? stamm->value(QStringLiteral("bild")).toString() : QString());
+    write.set_vollbild(stamm ? Rows::text(*stamm, db::stamm::bild) : QString());
 
     // The current rows: a marked row, else the first row, as a table cursor would stand.
     if (const auto firstUser = m_dm.user().first())
-        write.setCurrentUserId(firstUser->value(QStringLiteral("rowid")));
+        write.setCurrentUserId(Rows::value(*firstUser, db::rowid));
     if (const auto firstOrg = m_dm.mandant().first())
-        write.setCurrentMdNr(firstOrg->value(QStringLiteral("MD_NR")));
+        write.setCurrentMdNr(Rows::value(*firstOrg, db::mandant::MD_NR));
     if (const auto firstElection = m_dm.wahlen().first()) {
-        write.setCurrentWahlId(firstElection->value(QStringLiteral("ID")));
-        write.setCurrentWahlNr(firstElection->value(QStringLiteral("NR")).toString());
+        write.setCurrentWahlId(Rows::value(*firstElection, db::wahlen::ID));
+        write.setCurrentWahlNr(Rows::text(*firstElection, db::wahlen::NR));
     }
 
-    if (const auto state = m_dm.bundesland().marked(QStringLiteral("kennz"))) {
-        write.setCurrentBlNr(state->value(QStringLiteral("BL_NR")).toString());
+    if (const auto state = m_dm.bundesland().marked(db::bundesland::kennz)) {
+        write.setCurrentBlNr(Rows::text(*state, db::bundesland::BL_NR));
         write.set_akt_land(m_session.currentBlNr());
-        if (const auto org = m_dm.mandant().marked(QStringLiteral("md_kennz")))
-            write.setCurrentMdNr(org->value(QStringLiteral("MD_NR")));
+        if (const auto org = m_dm.mandant().marked(db::mandant::md_kennz))
+            write.setCurrentMdNr(Rows::value(*org, db::mandant::MD_NR));
         restoreElection();
     }
 
@@ -87,7 +90,7 @@ QString Startup::runSteps()
         m_assistant.show();
     const auto stammNow = m_dm.stamm().first();
     if (m_dm.mandant().count() == 0 || m_dm.wahlen().count() == 0 || !stammNow ||
-        stammNow->value(QStringLiteral("P_BEZ")).toString().isEmpty())
+        Rows::text(*stammNow, db::stamm::P_BEZ).isEmpty())
         m_assistant.show();
 
     if (m_dm.mandant().count() == 0)
@@ -100,7 +103,7 @@ QString Startup::runSteps()
 void Startup::restoreElection()
 {
     StateRules rules(m_dm, m_session, m_prompter);
-    const auto election = m_dm.wahlen().marked(QStringLiteral("wa_kennz"));
+    const auto election = m_dm.wahlen().marked(db::wahlen::wa_kennz);
     if (!election) {
         rules.clearElection();
         m_prompter.inform(QStringLiteral("Stammwahl nicht gefunden"));
@@ -140,28 +143,26 @@ void Startup::restoreElectionType()
     SessionWriter write(m_session);
     StateRules rules(m_dm, m_session, m_prompter);
     const auto org = m_dm.mandant().byKey(m_session.currentMdNr());
-    const QString organisation = org ? org->value(QStringLiteral("AUSWAHL")).toString() : QString();
+    const QString organisation = org ? Rows::text(*org, db::mandant::AUSWAHL) : QString();
     write.setWahlartMdFilter(m_session.currentMdNr());
     if (m_session.akt_wahl_nr() == QLatin1String("1") || m_session.akt_wahl_nr() == QLatin1String("2") ||
         m_session.akt_wahl_nr() == QLatin1String("3"))
         write.setStatusLine2(organisation);
 
-    QString where = QStringLiteral("WST_NR = ? and cast(MD_NR as text) = ?");
-    const QVariantList binds{m_session.currentWahlNr(), m_session.currentMdNr().toString()};
-    const auto type = m_dm.wahlart().marked(QStringLiteral("wa_kennz"), where, binds);
+    const SqlScope types = Scope::typesOf(m_session.currentWahlNr(), m_session.currentMdNr());
+    const auto type = m_dm.wahlart().marked(db::wahlart::wa_kennz, types.where, types.binds);
     if (!type) {
         // The list stands on its first type, as a table cursor would.
-        if (const auto first = m_dm.wahlart().first(where, binds))
-            write.setCurrentWaNr(first->value(QStringLiteral("WA_NR")));
+        if (const auto first = m_dm.wahlart().first(types.where, types.binds))
+            write.setCurrentWaNr(Rows::value(*first, db::wahlart::WA_NR));
         write.setStatusLine2(statusLine2WithoutType(organisation));
         return;
     }
-    write.setCurrentWaNr(type->value(QStringLiteral("WA_NR")));
-    write.setStatusLine2(statusLine2WithType(organisation,
-                                             type->value(QStringLiteral("WAHLART_BEZ")).toString(),
-                                             type->value(QStringLiteral("WAHLGEB_BEZ")).toString()));
-    write.set_akt_wahlbereich(type->value(QStringLiteral("WAHLBEREICH")).toString());
-    write.set_akt_wvs_art(type->value(QStringLiteral("wvs_art_kennz")).toString());
+    write.setCurrentWaNr(Rows::value(*type, db::wahlart::WA_NR));
+    write.setStatusLine2(statusLine2WithType(organisation, Rows::text(*type, db::wahlart::WAHLART_BEZ),
+                                             Rows::text(*type, db::wahlart::WAHLGEB_BEZ)));
+    write.set_akt_wahlbereich(Rows::text(*type, db::wahlart::WAHLBEREICH));
+    write.set_akt_wvs_art(Rows::text(*type, db::wahlart::wvs_art_kennz));
     rules.menues_setzen();
     rules.tabellen_verknuepfen();
     sortAreasByRank(m_session);
@@ -176,10 +177,10 @@ void Startup::remindOfUpdates(DataModule& dm, Session& session, Prompter& prompt
     QString last;
     if (!session.currentWahlId().isNull())
         if (const auto election = dm.wahlen().byKey(session.currentWahlId()))
-            last = election->value(QStringLiteral("update_last")).toString();
-    const int days = stamm->value(QStringLiteral("update_days")).toInt();
-    const auto decision = UpdateReminder::decide(stamm->value(QStringLiteral("update_check")).toString(),
-                                                 days, last, clock.today());
+            last = Rows::text(*election, db::wahlen::update_last);
+    const int days = Rows::value(*stamm, db::stamm::update_days).toInt();
+    const auto decision =
+        UpdateReminder::decide(Rows::text(*stamm, db::stamm::update_check), days, last, clock.today());
     if (decision == UpdateReminder::Decision::None)
         return;
     if (prompter.warn(UpdateReminder::question(decision, days)))

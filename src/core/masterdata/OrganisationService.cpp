@@ -3,6 +3,7 @@
 #include "core/data/Columns.h"
 #include "core/data/DataModule.h"
 #include "core/data/Rows.h"
+#include "core/elections/NominationCascade.h"
 #include "core/session/CurrentSelection.h"
 #include "core/session/Session.h"
 
@@ -75,25 +76,7 @@ QVariant OrganisationService::save(const QVariant& md_nr, Row values) const
 
 void OrganisationService::remove(const QVariant& md_nr) const
 {
-    const QString org = md_nr.toString();
-    {
-        Transaction transaction(m_dm.datDb());
-        const QSqlDatabase db = m_dm.datDb();
-        const auto types = m_dm.wahlart().rows(QStringLiteral("WST_NR = ? and cast(MD_NR as text) = ?"),
-                                               {m_session.currentWahlNr(), org});
-        for (const Row& type : types) {
-            const QString waNr = Rows::text(type, db::wahlart::WA_NR);
-            Sql::exec(db,
-                      QStringLiteral("delete from wahlbereich where cast(WA_NR as text) = ? and "
-                                     "cast(md_nr as text) = ?"),
-                      {waNr, org});
-            Sql::exec(db, QStringLiteral("delete from vtp where cast(wa_nr as text) = ?"), {waNr});
-            Sql::exec(db, QStringLiteral("delete from vers where cast(wa_nr as text) = ?"), {waNr});
-            Sql::exec(db, QStringLiteral("delete from bew where cast(md_nr as text) = ?"), {org});
-            m_dm.wahlart().remove(Rows::value(type, db::wahlart::WA_NR));
-        }
-        transaction.commit();
-    }
+    NominationCascade(m_dm.datDb()).deleteOrganisation(m_session.currentWahlNr(), md_nr);
     m_dm.mandant().remove(md_nr);
 }
 

@@ -35,9 +35,8 @@ public:
     // organisation, a new one becomes the current one, so what is entered next belongs to it.
     QVariant save(const QVariant& md_nr, Row values) const;
 
-    // Deletes the organisation. First, for each of its election types of the current election:
-    // the type's areas that belong to the organisation, the type's trustees and assembly rows,
-    // the organisation's candidates, and the type itself; then the organisation row.
+    // Deletes the organisation: first its share of the current election (NominationCascade),
+    // then the organisation row.
     void remove(const QVariant& md_nr) const;
 
 private:

@@ -1,6 +1,8 @@
 #include "core/session/CurrentSelection.h"
 
+#include "core/data/Columns.h"
 #include "core/data/DataModule.h"
+#include "core/data/Rows.h"
 #include "core/session/Session.h"
 #include "core/session/SessionWriter.h"
 #include "core/session/StateRules.h"
@@ -25,9 +27,9 @@ QString screenStatusLine(const DataModule& dm, const Session& session)
 {
     const auto org = organisation(dm, session);
     const auto type = electionType(dm, session);
-    return statusLine2WithType(org ? org->value(QStringLiteral("AUSWAHL")).toString() : QString(),
-                               type ? type->value(QStringLiteral("WAHLART_BEZ")).toString() : QString(),
-                               type ? type->value(QStringLiteral("WAHLGEB_BEZ")).toString() : QString());
+    return statusLine2WithType(org ? Rows::text(*org, db::mandant::AUSWAHL) : QString(),
+                               type ? Rows::text(*type, db::wahlart::WAHLART_BEZ) : QString(),
+                               type ? Rows::text(*type, db::wahlart::WAHLGEB_BEZ) : QString());
 }
 
 void standOnOrganisation(Session& session, const QVariant& md_nr)
@@ -49,9 +51,8 @@ void standOnFirstArea(const DataModule& dm, Session& session)
     std::optional<Row> first;
     if (!session.currentWaNr().isNull())
         first = dm.wahlbereich().first(QStringLiteral("cast(WA_NR as text) = ? and WK_AKTIV = 'J'"),
-                                       {session.currentWaNr().toString()}, QStringLiteral("WK_RANG"));
-    SessionWriter(session).setCurrentWkNr(first ? first->value(QStringLiteral("WK_NR")).toString()
-                                                : QString());
+                                       {session.currentWaNr().toString()}, db::wahlbereich::WK_RANG);
+    SessionWriter(session).setCurrentWkNr(first ? Rows::text(*first, db::wahlbereich::WK_NR) : QString());
 }
 
 } // namespace orv::core::CurrentSelection

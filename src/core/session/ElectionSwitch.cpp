@@ -1,8 +1,11 @@
 #include "core/session/ElectionSwitch.h"
 
+#include "core/data/Columns.h"
 #include "core/data/DataModule.h"
+#include "core/data/Rows.h"
 #include "core/installation/Paths.h"
 #include "core/session/CurrentSelection.h"
+#include "core/session/Scope.h"
 #include "core/session/Session.h"
 #include "core/session/SessionWriter.h"
 #include "core/session/StateRules.h"
@@ -18,15 +21,14 @@ std::vector<ElectionSwitch::Choice> ElectionSwitch::choices() const
 {
     std::vector<Choice> result;
     for (const Row& row : m_dm.wahlen().rows())
-        result.push_back({row.value(QStringLiteral("NR")).toString(),
-                          row.value(QStringLiteral("wahl_auswahl")).toString()});
+        result.push_back({Rows::text(row, db::wahlen::NR), Rows::text(row, db::wahlen::wahl_auswahl)});
     return result;
 }
 
 QString ElectionSwitch::preselected() const
 {
-    const auto marked = m_dm.wahlen().marked(QStringLiteral("wa_kennz"));
-    return marked ? marked->value(QStringLiteral("NR")).toString() : QString();
+    const auto marked = m_dm.wahlen().marked(db::wahlen::wa_kennz);
+    return marked ? Rows::text(*marked, db::wahlen::NR) : QString();
 }
 
 QString ElectionSwitch::commit(const QString& nr)
@@ -37,8 +39,7 @@ QString ElectionSwitch::commit(const QString& nr)
     if (!chosen)
         return QStringLiteral("Die gewählte Stammwahl ist nicht mehr vorhanden.");
 
-    const QString dataFolder =
-        Paths::resolve(m_dm.home(), chosen->value(QStringLiteral("wa_pfad_d")).toString());
+    const QString dataFolder = Paths::resolve(m_dm.home(), Rows::text(*chosen, db::wahlen::wa_pfad_d));
     if (QString error = m_dm.switchElectionDatabase(dataFolder); !error.isEmpty())
         return error;
 
@@ -46,9 +47,8 @@ QString ElectionSwitch::commit(const QString& nr)
     if (m_session.currentWahlId().isNull())
         SessionWriter(m_session).setMenu(MenuRule::asDesigned());
     StateRules rules(m_dm, m_session, m_prompter);
-    write.setStatusLine1(
-        statusLine1(chosen->value(QStringLiteral("wahl_auswahl")).toString(), rules.currentUserName()));
-    wahlen.setMark(QStringLiteral("wa_kennz"), chosen->value(QStringLiteral("ID")));
+    write.setStatusLine1(statusLine1(Rows::text(*chosen, db::wahlen::wahl_auswahl), rules.currentUserName()));
+    wahlen.setMark(db::wahlen::wa_kennz, Rows::value(*chosen, db::wahlen::ID));
 
     // The text-block folder follows the election, like every other folder of it.
     rules.applyElection(*chosen);
@@ -56,29 +56,23 @@ QString ElectionSwitch::commit(const QString& nr)
     const auto org = m_dm.mandant().byKey(m_session.currentMdNr());
     if (m_session.akt_wahl_nr() == QLatin1String("1") || m_session.akt_wahl_nr() == QLatin1String("2") ||
         m_session.akt_wahl_nr() == QLatin1String("3"))
-        write.setStatusLine2(org ? org->value(QStringLiteral("AUSWAHL")).toString() : QString());
+        write.setStatusLine2(org ? Rows::text(*org, db::mandant::AUSWAHL) : QString());
 
     // The new election's active type decides the kind of areas and nominations from now on.
-    QString where = QStringLiteral("WST_NR = ?");
-    QVariantList binds{m_session.currentWahlNr()};
-    if (!m_session.wahlartMdFilter().isNull()) {
-        where += QStringLiteral(" and cast(MD_NR as text) = ?");
-        binds << m_session.wahlartMdFilter().toString();
-    }
-    const auto type = m_dm.wahlart().marked(QStringLiteral("wa_kennz"), where, binds);
-    write.setCurrentWaNr(type ? type->value(QStringLiteral("WA_NR")) : QVariant());
+    const SqlScope types = Scope::types(m_session);
+    const auto type = m_dm.wahlart().marked(db::wahlart::wa_kennz, types.where, types.binds);
+    write.setCurrentWaNr(type ? Rows::value(*type, db::wahlart::WA_NR) : QVariant());
     CurrentSelection::standOnFirstArea(m_dm, m_session);
-    write.set_akt_wahlbereich(type ? type->value(QStringLiteral("WAHLBEREICH")).toString() : QString());
-    write.set_akt_wvs_art(type ? type->value(QStringLiteral("wvs_art_kennz")).toString() : QString());
+    write.set_akt_wahlbereich(type ? Rows::text(*type, db::wahlart::WAHLBEREICH) : QString());
+    write.set_akt_wvs_art(type ? Rows::text(*type, db::wahlart::wvs_art_kennz) : QString());
     if (m_session.akt_wahl_nr() == QLatin1String("4") || m_session.akt_wahl_nr() == QLatin1String("5")) {
         if (type) {
-            write.setStatusLine2(
-                statusLine2WithType(org ? org->value(QStringLiteral("BEH_BEZ_01")).toString() : QString(),
-                                    type->value(QStringLiteral("WAHLART_BEZ")).toString(),
-                                    type->value(QStringLiteral("WAHLGEB_BEZ")).toString()));
+            write.setStatusLine2(statusLine2WithType(
+                org ? Rows::text(*org, db::mandant::BEH_BEZ_01) : QString(),
+                Rows::text(*type, db::wahlart::WAHLART_BEZ), Rows::text(*type, db::wahlart::WAHLGEB_BEZ)));
         } else {
             write.setStatusLine2(
-                statusLine2WithoutType(org ? org->value(QStringLiteral("AUSWAHL")).toString() : QString()));
+                statusLine2WithoutType(org ? Rows::text(*org, db::mandant::AUSWAHL) : QString()));
         }
     }
     rules.menues_setzen();

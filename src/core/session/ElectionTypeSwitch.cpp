@@ -1,8 +1,11 @@
 #include "core/session/ElectionTypeSwitch.h"
 
+#include "core/data/Columns.h"
 #include "core/data/DataModule.h"
+#include "core/data/Rows.h"
 #include "core/platform/Prompter.h"
 #include "core/session/CurrentSelection.h"
+#include "core/session/Scope.h"
 #include "core/session/Session.h"
 #include "core/session/SessionWriter.h"
 #include "core/session/StateRules.h"
@@ -13,9 +16,6 @@
 namespace orv::core {
 
 namespace {
-
-const QString kMdNr = QStringLiteral("MD_NR");
-const QString kTypesOfOrganisation = QStringLiteral("WST_NR = ? and cast(MD_NR as text) = ?");
 
 QString filterCondition(ElectionTypeSwitch::Filter filter)
 {
@@ -28,6 +28,17 @@ QString filterCondition(ElectionTypeSwitch::Filter filter)
         return QStringLiteral("N");
     }
     return {};
+}
+
+// The organisation's types of the election that the list shows under the filter.
+SqlScope listedTypes(const QString& wstNr, const QVariant& md_nr, ElectionTypeSwitch::Filter filter)
+{
+    SqlScope scope = Scope::typesOf(wstNr, md_nr);
+    if (const QString wahlbereich = filterCondition(filter); !wahlbereich.isEmpty()) {
+        scope.where += QStringLiteral(" and WAHLBEREICH = ?");
+        scope.binds << wahlbereich;
+    }
+    return scope;
 }
 
 } // namespace
@@ -45,7 +56,8 @@ bool ElectionTypeSwitch::mayOpen()
     }
     const QVariant org = preselectedOrganisation();
     SessionWriter(m_session).setWahlartMdFilter(org);
-    if (m_dm.wahlart().count(kTypesOfOrganisation, {m_session.currentWahlNr(), org.toString()}) == 0) {
+    const SqlScope types = Scope::typesOf(m_session.currentWahlNr(), org);
+    if (m_dm.wahlart().count(types.where, types.binds) == 0) {
         m_prompter.inform(noTypeMessage());
         return false;
     }
@@ -55,9 +67,9 @@ bool ElectionTypeSwitch::mayOpen()
 std::vector<ElectionTypeSwitch::Organisation> ElectionTypeSwitch::organisations() const
 {
     std::vector<Organisation> list;
-    for (const Row& r : m_dm.mandant().rows({}, {}, kMdNr))
-        list.push_back({r.value(kMdNr), r.value(QStringLiteral("AUSWAHL")).toString(),
-                        r.value(QStringLiteral("BEH_BEZ_01")).toString()});
+    for (const Row& r : m_dm.mandant().rows({}, {}, db::mandant::MD_NR))
+        list.push_back({Rows::value(r, db::mandant::MD_NR), Rows::text(r, db::mandant::AUSWAHL),
+                        Rows::text(r, db::mandant::BEH_BEZ_01)});
     QCollator collator{QLocale(QLocale::German, QLocale::Germany)};
     std::stable_sort(list.begin(), list.end(), [&](const Organisation& a, const Organisation& b) {
         return collator.compare(a.auswahl, b.auswahl) < 0;
@@ -67,31 +79,24 @@ std::vector<ElectionTypeSwitch::Organisation> ElectionTypeSwitch::organisations(
 
 QVariant ElectionTypeSwitch::preselectedOrganisation() const
 {
-    if (const auto marked = m_dm.mandant().marked(QStringLiteral("md_kennz")))
-        return marked->value(kMdNr);
+    if (const auto marked = m_dm.mandant().marked(db::mandant::md_kennz))
+        return Rows::value(*marked, db::mandant::MD_NR);
     if (!m_session.currentMdNr().isNull() && m_dm.mandant().byKey(m_session.currentMdNr()))
         return m_session.currentMdNr();
-    const auto first = m_dm.mandant().first({}, {}, kMdNr);
-    return first ? first->value(kMdNr) : QVariant();
+    const auto first = m_dm.mandant().first({}, {}, db::mandant::MD_NR);
+    return first ? Rows::value(*first, db::mandant::MD_NR) : QVariant();
 }
 
 std::vector<ElectionTypeSwitch::Type> ElectionTypeSwitch::types(const QVariant& md_nr, Filter filter) const
 {
-    QString where = kTypesOfOrganisation;
-    QVariantList binds{m_session.currentWahlNr(), md_nr.toString()};
-    if (const QString wahlbereich = filterCondition(filter); !wahlbereich.isEmpty()) {
-        where += QStringLiteral(" and WAHLBEREICH = ?");
-        binds << wahlbereich;
-    }
+    const SqlScope scope = listedTypes(m_session.currentWahlNr(), md_nr, filter);
     std::vector<Type> list;
-    for (const Row& r : m_dm.wahlart().rows(where, binds, QStringLiteral("WA_NR")))
-        list.push_back({r.value(QStringLiteral("WA_NR")), r.value(QStringLiteral("wahlart_ausw")).toString(),
-                        r.value(QStringLiteral("WAHLART_BEZ")).toString(),
-                        r.value(QStringLiteral("WAHLGEB_BEZ")).toString(),
-                        r.value(QStringLiteral("wahldatum")).toString(),
-                        r.value(QStringLiteral("WAHLBEREICH")).toString(),
-                        r.value(QStringLiteral("wvs_art_kennz")).toString(),
-                        r.value(QStringLiteral("wa_kennz")).toString() == QLatin1String("X")});
+    for (const Row& r : m_dm.wahlart().rows(scope.where, scope.binds, db::wahlart::WA_NR))
+        list.push_back({Rows::value(r, db::wahlart::WA_NR), Rows::text(r, db::wahlart::wahlart_ausw),
+                        Rows::text(r, db::wahlart::WAHLART_BEZ), Rows::text(r, db::wahlart::WAHLGEB_BEZ),
+                        Rows::text(r, db::wahlart::wahldatum), Rows::text(r, db::wahlart::WAHLBEREICH),
+                        Rows::text(r, db::wahlart::wvs_art_kennz),
+                        Rows::text(r, db::wahlart::wa_kennz) == QLatin1String("X")});
     QCollator collator{QLocale(QLocale::German, QLocale::Germany)};
     std::stable_sort(list.begin(), list.end(), [&](const Type& a, const Type& b) {
         return collator.compare(a.wahlart_ausw, b.wahlart_ausw) < 0;
@@ -120,15 +125,10 @@ void ElectionTypeSwitch::commit(const Organisation& org, const std::optional<Typ
     SessionWriter write(m_session);
     write.setStatusLine2(statusLine2WithType(org.beh_bez_01, type ? type->wahlart_bez : QString(),
                                              type ? type->wahlgeb_bez : QString()));
-    m_dm.mandant().setMark(QStringLiteral("md_kennz"), org.md_nr);
+    m_dm.mandant().setMark(db::mandant::md_kennz, org.md_nr);
     if (type) {
-        QString scope = kTypesOfOrganisation;
-        QVariantList binds{m_session.currentWahlNr(), org.md_nr.toString()};
-        if (const QString wahlbereich = filterCondition(filter); !wahlbereich.isEmpty()) {
-            scope += QStringLiteral(" and WAHLBEREICH = ?");
-            binds << wahlbereich;
-        }
-        m_dm.wahlart().setMark(QStringLiteral("wa_kennz"), type->wa_nr, scope, binds);
+        const SqlScope scope = listedTypes(m_session.currentWahlNr(), org.md_nr, filter);
+        m_dm.wahlart().setMark(db::wahlart::wa_kennz, type->wa_nr, scope.where, scope.binds);
     }
 
     write.setCurrentMdNr(org.md_nr);
@@ -139,7 +139,7 @@ void ElectionTypeSwitch::commit(const Organisation& org, const std::optional<Typ
     write.set_akt_wvs_art(type ? type->wvs_art_kennz : QString());
     if (!m_session.currentWahlId().isNull())
         if (const auto election = m_dm.wahlen().byKey(m_session.currentWahlId()))
-            write.set_akt_wahl_nr(election->value(QStringLiteral("wa_nr")).toString());
+            write.set_akt_wahl_nr(Rows::text(*election, db::wahlen::wa_nr));
 
     StateRules rules(m_dm, m_session, m_prompter);
     rules.menues_setzen();

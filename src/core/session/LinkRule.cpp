@@ -1,8 +1,11 @@
 #include "core/session/LinkRule.h"
 
+#include "core/data/Columns.h"
+
 namespace orv::core::LinkRule {
 
 namespace {
+// The key columns a detail table shares with its master, spelt alike in all of them.
 const QString kWaNr = QStringLiteral("WA_NR");
 const QString kWkNr = QStringLiteral("WK_NR");
 } // namespace
@@ -14,9 +17,9 @@ Links linkTables(const Links& current, const QString& akt_wahl_nr, const QString
     Links links = current;
     using M = TableLink::Master;
     if (akt_wahlbereich == QLatin1String("J")) {
-        links.wahlbereich = {M::Wahlart, {kWaNr}, QStringLiteral("auswahl")};
+        links.wahlbereich = {M::Wahlart, {kWaNr}, db::wahlbereich::auswahl};
         links.vtp = {M::Wahlbereich, {kWaNr, kWkNr}, {}};
-        links.bew = {M::Wahlbereich, {kWaNr, kWkNr}, QStringLiteral("bew_nr")};
+        links.bew = {M::Wahlbereich, {kWaNr, kWkNr}, db::bew::bew_nr};
         links.vers = {M::Wahlart, {kWaNr}, {}};
     } else if (akt_wahlbereich == QLatin1String("N")) {
         // A direct election has no areas: the nomination tables hang on the type itself, and the

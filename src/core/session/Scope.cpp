@@ -1,5 +1,6 @@
 #include "core/session/Scope.h"
 
+#include "core/data/Columns.h"
 #include "core/session/Session.h"
 
 namespace orv::core::Scope {
@@ -29,7 +30,7 @@ SqlScope linked(const Session& s, const TableLink& link)
     for (const QString& field : link.fields) {
         // Keys are compared as text, as they are stored.
         parts << QStringLiteral("cast(%1 as text) = ?").arg(field);
-        if (field.compare(QStringLiteral("WK_NR"), Qt::CaseInsensitive) == 0)
+        if (field.compare(db::wahlbereich::WK_NR, Qt::CaseInsensitive) == 0)
             scope.binds << s.currentWkNr();
         else
             scope.binds << keyText(s.currentWaNr());
@@ -45,20 +46,18 @@ SqlScope linked(const Session& s, const TableLink& link)
 
 } // namespace
 
+SqlScope typesOf(const QString& wstNr, const QVariant& mdNr)
+{
+    return {QStringLiteral("WST_NR = ? and cast(MD_NR as text) = ?"), {wstNr, mdNr.toString()}, {}};
+}
+
 SqlScope types(const Session& s)
 {
-    SqlScope scope;
-    if (s.currentWahlNr().isEmpty() && s.currentWahlId().isNull()) {
-        scope.where = kNothing;
-        return scope;
-    }
-    scope.where = QStringLiteral("WST_NR = ?");
-    scope.binds << s.currentWahlNr();
-    if (!s.wahlartMdFilter().isNull()) {
-        scope.where += QStringLiteral(" and cast(MD_NR as text) = ?");
-        scope.binds << keyText(s.wahlartMdFilter());
-    }
-    return scope;
+    if (s.currentWahlNr().isEmpty() && s.currentWahlId().isNull())
+        return {kNothing, {}, {}};
+    if (!s.wahlartMdFilter().isNull())
+        return typesOf(s.currentWahlNr(), s.wahlartMdFilter());
+    return {QStringLiteral("WST_NR = ?"), {s.currentWahlNr()}, {}};
 }
 
 SqlScope areas(const Session& s)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <QVariantList>
 
 namespace orv::core {
@@ -20,6 +21,10 @@ struct SqlScope
 // the current links tie them to the current type or area.
 namespace Scope {
 
+// The election types of one election that belong to one organisation; the organisation's key is
+// compared as text, as it is stored.
+SqlScope typesOf(const QString& wstNr, const QVariant& mdNr);
+// The types of the current election, of the organisation the type list is filtered by, if any.
 SqlScope types(const Session& s);
 SqlScope areas(const Session& s);
 SqlScope trustees(const Session& s);

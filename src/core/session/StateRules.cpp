@@ -1,7 +1,9 @@
 #include "core/session/StateRules.h"
 
+#include "core/data/Columns.h"
 #include "core/data/DataModule.h"
 #include "core/data/DatabaseError.h"
+#include "core/data/Rows.h"
 #include "core/installation/Paths.h"
 #include "core/platform/Prompter.h"
 #include "core/session/Scope.h"
@@ -42,9 +44,9 @@ void StateRules::menues_setzen()
 
 void StateRules::probe(const QString& table, const QString& errorPrefix)
 {
-    const SqlScope scope = table == QLatin1String("vtp")   ? Scope::trustees(m_session)
-                           : table == QLatin1String("bew") ? Scope::candidates(m_session)
-                                                           : Scope::assemblies(m_session);
+    const SqlScope scope = table == db::vtp::table   ? Scope::trustees(m_session)
+                           : table == db::bew::table ? Scope::candidates(m_session)
+                                                     : Scope::assemblies(m_session);
     try {
         QString sql = QStringLiteral("select 1 from %1").arg(Sql::ident(table));
         if (!scope.where.isEmpty())
@@ -67,9 +69,9 @@ void StateRules::tabellen_verknuepfen()
         return;
     if (m_session.akt_wahlbereich() == QLatin1String("N")) {
         // Each table is relinked even when the one before failed.
-        probe(QStringLiteral("vtp"), QStringLiteral("Exception raised with message Vertrauenspersonen "));
-        probe(QStringLiteral("bew"), QStringLiteral("Exception raised with message Bewerber "));
-        probe(QStringLiteral("vers"), QStringLiteral("Exception raised with message Versammlungsdaten "));
+        probe(db::vtp::table, QStringLiteral("Exception raised with message Vertrauenspersonen "));
+        probe(db::bew::table, QStringLiteral("Exception raised with message Bewerber "));
+        probe(db::vers::table, QStringLiteral("Exception raised with message Versammlungsdaten "));
     } else if (m_session.akt_wahlbereich() == QLatin1String("J")) {
         for (const char* table : {"vtp", "bew", "vers"})
             probe(QLatin1String(table), {});
@@ -85,9 +87,9 @@ void StateRules::vtp_je_wahlart()
 {
     SessionWriter(m_session).setLinks(LinkRule::trusteesPerType(m_session.links()));
     if (m_session.akt_wahlbereich() == QLatin1String("N"))
-        probe(QStringLiteral("vtp"), QStringLiteral("Exception raised with message Vertrauenspersonen "));
+        probe(db::vtp::table, QStringLiteral("Exception raised with message Vertrauenspersonen "));
     else
-        probe(QStringLiteral("vtp"), {});
+        probe(db::vtp::table, {});
 }
 
 void StateRules::applyElection(const Row& w)
@@ -96,17 +98,17 @@ void StateRules::applyElection(const Row& w)
     const QString home = m_dm.home();
     write.set_pfad_fr_templates(QDir(home).filePath(QStringLiteral("fr_templates")));
     write.set_pfad_std_reports(QDir(home).filePath(QStringLiteral("std_reports")));
-    write.set_pfad_daten(Paths::resolve(home, w.value(QStringLiteral("wa_pfad_d")).toString()));
-    write.set_pfad_pdf(Paths::resolve(home, w.value(QStringLiteral("wa_pfad_p")).toString()));
-    write.set_pfad_reports(Paths::resolve(home, w.value(QStringLiteral("wa_pfad_r")).toString()));
+    write.set_pfad_daten(Paths::resolve(home, Rows::text(w, db::wahlen::wa_pfad_d)));
+    write.set_pfad_pdf(Paths::resolve(home, Rows::text(w, db::wahlen::wa_pfad_p)));
+    write.set_pfad_reports(Paths::resolve(home, Rows::text(w, db::wahlen::wa_pfad_r)));
     write.set_pfad_rtf(QDir(m_session.pfad_reports()).filePath(QStringLiteral("rtf")));
-    write.set_pfad_import(Paths::resolve(home, w.value(QStringLiteral("wa_pfad_im")).toString()));
-    write.set_pfad_export(Paths::resolve(home, w.value(QStringLiteral("wa_pfad_ex")).toString()));
-    write.set_akt_land(w.value(QStringLiteral("kz_land")).toString());
-    write.set_akt_wahl_nr(w.value(QStringLiteral("wa_nr")).toString());
+    write.set_pfad_import(Paths::resolve(home, Rows::text(w, db::wahlen::wa_pfad_im)));
+    write.set_pfad_export(Paths::resolve(home, Rows::text(w, db::wahlen::wa_pfad_ex)));
+    write.set_akt_land(Rows::text(w, db::wahlen::kz_land));
+    write.set_akt_wahl_nr(Rows::text(w, db::wahlen::wa_nr));
     write.set_akt_land_wahl(m_session.akt_land() + m_session.akt_wahl_nr());
-    write.setCurrentWahlId(w.value(QStringLiteral("ID")));
-    write.setCurrentWahlNr(w.value(QStringLiteral("NR")).toString());
+    write.setCurrentWahlId(Rows::value(w, db::wahlen::ID));
+    write.setCurrentWahlNr(Rows::text(w, db::wahlen::NR));
 }
 
 void StateRules::clearElection()
@@ -125,7 +127,7 @@ QString StateRules::currentUserName() const
     // The current user is the row the user list stands on; at start that is the first row.
     const auto user = m_session.currentUserId().isNull() ? m_dm.user().first()
                                                          : m_dm.user().byKey(m_session.currentUserId());
-    return user ? user->value(QStringLiteral("USER_NAME")).toString() : QString();
+    return user ? Rows::text(*user, db::user::USER_NAME) : QString();
 }
 
 void StateRules::refreshStatusLine1()
@@ -134,7 +136,7 @@ void StateRules::refreshStatusLine1()
     QString wahl = m_dm.wahlen().count() > 0 ? noElectionText() : QString();
     if (!m_session.currentWahlId().isNull())
         if (const auto row = m_dm.wahlen().byKey(m_session.currentWahlId()))
-            wahl = row->value(QStringLiteral("wahl_auswahl")).toString();
+            wahl = Rows::text(*row, db::wahlen::wahl_auswahl);
     SessionWriter write(m_session);
     write.setStatusLine1(statusLine1(wahl, currentUserName()));
     write.publish();

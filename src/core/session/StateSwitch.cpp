@@ -1,6 +1,8 @@
 #include "core/session/StateSwitch.h"
 
+#include "core/data/Columns.h"
 #include "core/data/DataModule.h"
+#include "core/data/Rows.h"
 #include "core/session/Session.h"
 #include "core/session/SessionWriter.h"
 
@@ -15,8 +17,8 @@ QStringList StateSwitch::names()
 
 QString StateSwitch::chosen() const
 {
-    const auto state = m_dm.bundesland().marked(QStringLiteral("kennz"));
-    return state ? state->value(QStringLiteral("BUNDESLAND")).toString() : QString();
+    const auto state = m_dm.bundesland().marked(db::bundesland::kennz);
+    return state ? Rows::text(*state, db::bundesland::BUNDESLAND) : QString();
 }
 
 void StateSwitch::choose(const QString& name)
@@ -25,9 +27,9 @@ void StateSwitch::choose(const QString& name)
     const auto row = states.first(QStringLiteral("BUNDESLAND = ?"), {name});
     if (!row)
         return;
-    states.setMark(QStringLiteral("kennz"), row->value(QStringLiteral("rowid")));
+    states.setMark(db::bundesland::kennz, Rows::value(*row, db::rowid));
     SessionWriter write(m_session);
-    write.setCurrentBlNr(row->value(QStringLiteral("BL_NR")).toString());
+    write.setCurrentBlNr(Rows::text(*row, db::bundesland::BL_NR));
     // The current election, when there is one, keeps the state it was made for.
     if (m_session.currentWahlId().isNull() || m_session.akt_land().isEmpty())
         write.set_akt_land(m_session.currentBlNr());
