@@ -24,7 +24,8 @@ public:
         NumberFormat format; // ZeroPadded for a number shown with leading zeros
     };
 
-    // Throws what liborcus throws for a damaged package; damaged XML ends the reading quietly,
+    // Throws what liborcus throws for a damaged package, and the German reason for a ZIP
+    // directory that ZipDirectory refuses; damaged XML ends the reading quietly,
     // because liborcus has already refused it.
     static std::vector<Cell> read(const QByteArray& package);
 };

@@ -3,6 +3,7 @@
 #include "formats/CellText.h"
 #include "formats/NumberFormat.h"
 #include "formats/XlsxInlineStrings.h"
+#include "formats/ZipDirectory.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -420,6 +421,11 @@ bool OrcusWorkbook::read(Format format, const QByteArray& bytes, QString* reason
     const bool zip = bytes.startsWith("PK\x03\x04");
     bool kind = false;
     if (zip) {
+        // liborcus allocates whatever sizes the directory claims, so it only gets a directory
+        // that has been checked.
+        *reason = ZipDirectory::refusal(bytes);
+        if (!reason->isEmpty())
+            return false;
         // Both the archive and the detection throw on a damaged ZIP directory.
         try {
             orcus::zip_archive_stream_blob archiveStream(head, size);
@@ -459,6 +465,9 @@ bool OrcusWorkbook::detect(Format format, const QByteArray& bytes)
 {
     const auto* head = reinterpret_cast<const unsigned char*>(bytes.constData());
     const auto size = static_cast<std::size_t>(bytes.size());
+    // The detection inflates an entry; one of a claimed size of gigabytes would end the program.
+    if (!ZipDirectory::refusal(bytes).isEmpty())
+        return false;
     try {
         return format == Format::Xlsx ? orcus::orcus_xlsx::detect(head, size)
                                       : orcus::orcus_ods::detect(head, size);

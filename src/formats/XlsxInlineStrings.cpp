@@ -1,5 +1,7 @@
 #include "formats/XlsxInlineStrings.h"
 
+#include "formats/ZipDirectory.h"
+
 #include <orcus/sax_parser.hpp>
 #include <orcus/zip_archive.hpp>
 #include <orcus/zip_archive_stream.hpp>
@@ -7,6 +9,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <map>
+#include <stdexcept>
 #include <string>
 
 namespace orv::formats {
@@ -198,6 +201,10 @@ bool XlsxInlineStrings::parseReference(std::string_view reference, int& row, int
 
 std::vector<XlsxInlineStrings::Cell> XlsxInlineStrings::read(const QByteArray& package)
 {
+    // liborcus allocates whatever sizes the directory claims.
+    const QString refusal = ZipDirectory::refusal(package);
+    if (!refusal.isEmpty())
+        throw std::runtime_error(refusal.toStdString());
     orcus::zip_archive_stream_blob stream(reinterpret_cast<const uint8_t*>(package.constData()),
                                           static_cast<std::size_t>(package.size()));
     orcus::zip_archive zip(&stream);

@@ -22,7 +22,8 @@ public:
         QString text;
     };
 
-    // Throws what liborcus throws for a damaged package or damaged XML.
+    // Throws what liborcus throws for a damaged package or damaged XML, and the German reason
+    // for a ZIP directory that ZipDirectory refuses.
     static std::vector<Cell> read(const QByteArray& package);
 
     // "B12" or "$B$12" as 0-based row and column; false for anything else or beyond Excel's

@@ -1,6 +1,8 @@
+#include "formats/OdsMissedCells.h"
 #include "formats/SpreadsheetReader.h"
 #include "formats/SpreadsheetWriter.h"
 #include "formats/XlsWriter.h"
+#include "formats/XlsxInlineStrings.h"
 #include "support/ToolRunner.h"
 
 #include <QDate>
@@ -9,11 +11,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <xlsxwriter.h>
 
+using orv::formats::OdsMissedCells;
 using orv::formats::SpreadsheetReader;
 using orv::formats::SpreadsheetWriter;
 using orv::formats::XlsWriter;
+using orv::formats::XlsxInlineStrings;
 using orv::test::ToolRunner;
 
 namespace {
@@ -203,6 +208,142 @@ TEST(SpreadsheetReader, SaysInGermanWhyAFileCannotBeRead)
             (prefix + QString::fromUtf8(c.message)).toStdString())
             << c.file;
     }
+}
+
+// Overwrites a little-endian field of a ZIP record, as damage or a forger would; a record that
+// was not found leaves the archive as it was.
+void setField(QByteArray& zip, qsizetype at, quint32 value, int width)
+{
+    if (at < 0 || at + width > zip.size())
+        return;
+    for (int i = 0; i < width; ++i)
+        zip[at + i] = static_cast<char>(value >> (8 * i));
+}
+
+// The directory record of an entry: the last place its name appears, 46 bytes into the record.
+qsizetype directoryRecord(const QByteArray& zip, const QByteArray& name)
+{
+    return zip.lastIndexOf(name) - 46;
+}
+
+qsizetype endRecord(const QByteArray& zip)
+{
+    return zip.lastIndexOf("PK\x05\x06");
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A damaged or forged ZIP directory is refused before anything trusts the sizes it claims; the
+// claimed 4 GB used to be allocated and ended the program.
+TEST(SpreadsheetReader, RefusesAZipDirectoryThatLiesAboutSizesOrOffsets)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto at = [&](const char* name) { return dir.filePath(QString::fromLatin1(name)); };
+    ASSERT_TRUE(writeOds(at("gut.ods")));
+    ASSERT_TRUE(writeXlsx(at("gut.xlsx")));
+    // Many small parts that each claim 4 MB, together more than a gigabyte.
+    QList<std::pair<QString, QByteArray>> parts = {
+        {"mimetype", "application/vnd.oasis.opendocument.spreadsheet"}};
+    for (int part = 0; part < 300; ++part)
+        parts.append({QStringLiteral("teil-%1.xml").arg(part, 3, 10, QLatin1Char('0')), "<a/>"});
+    ASSERT_TRUE(writeZip(at("viele.ods"), parts));
+    for (const char* good : {"gut.ods", "gut.xlsx"}) {
+        SpreadsheetReader reader;
+        ASSERT_TRUE(reader.read(at(good))) << good << ": " << reader.error().message().toStdString();
+        EXPECT_EQ(show(reader.sheets().front().rows), show(kExpected)) << good;
+    }
+    const QByteArray ods = readBytes(at("gut.ods"));
+    const QByteArray xlsx = readBytes(at("gut.xlsx"));
+    const QByteArray many = readBytes(at("viele.ods"));
+    const QString broken = QStringLiteral("Das ZIP-Archiv ist beschädigt oder abgeschnitten.");
+    const struct
+    {
+        const char* file;
+        const QByteArray& archive;
+        std::function<void(QByteArray&)> damage;
+        QString reason;
+    } cases[] = {
+        {"riesig.ods", ods,
+         [](QByteArray& z) { setField(z, directoryRecord(z, "content.xml") + 24, 0xFFFFFFF0, 4); },
+         QStringLiteral("Der Eintrag „content.xml“ des ZIP-Archivs wäre entpackt größer als 512 MB; so große "
+                        "Arbeitsmappen werden nicht gelesen.")},
+        {"riesig.xlsx", xlsx,
+         [](QByteArray& z) {
+             setField(z, directoryRecord(z, "xl/worksheets/sheet1.xml") + 24, 0xFFFFFFF0, 4);
+         },
+         QStringLiteral(
+             "Der Eintrag „xl/worksheets/sheet1.xml“ des ZIP-Archivs wäre entpackt größer als 512 MB; "
+             "so große Arbeitsmappen werden nicht gelesen.")},
+        {"bombe.ods", ods,
+         [](QByteArray& z) { setField(z, directoryRecord(z, "content.xml") + 24, 100 << 20, 4); },
+         QStringLiteral(
+             "Der Eintrag „content.xml“ des ZIP-Archivs wäre entpackt mehr als 1000-mal so groß wie "
+             "gepackt; eine solche Datei wird zum Schutz vor ZIP-Bomben nicht gelesen.")},
+        {"viele.ods", many,
+         [](QByteArray& z) {
+             for (int part = 0; part < 300; ++part)
+                 setField(
+                     z,
+                     directoryRecord(
+                         z, QStringLiteral("teil-%1.xml").arg(part, 3, 10, QLatin1Char('0')).toLatin1()) +
+                         24,
+                     4 << 20, 4);
+         },
+         QStringLiteral(
+             "Das ZIP-Archiv wäre entpackt größer als 1024 MB; so große Arbeitsmappen werden nicht "
+             "gelesen.")},
+        {"zip64.ods", ods,
+         [](QByteArray& z) { setField(z, directoryRecord(z, "content.xml") + 24, 0xFFFFFFFF, 4); },
+         QStringLiteral("Das ZIP-Archiv ist im Format ZIP64 gespeichert, das nicht unterstützt wird.")},
+        {"verzeichnis-hinter-ende.ods", ods,
+         [](QByteArray& z) { setField(z, endRecord(z) + 16, static_cast<quint32>(z.size()) + 1000, 4); },
+         broken},
+        {"eintrag-hinter-ende.ods", ods,
+         [](QByteArray& z) {
+             setField(z, directoryRecord(z, "content.xml") + 42, static_cast<quint32>(z.size()), 4);
+         },
+         broken},
+        {"verzeichnis-abgeschnitten.ods", ods, [](QByteArray& z) { z.remove(endRecord(z) - 20, 20); },
+         broken},
+        {"ein-eintrag-mehr.ods", ods,
+         [](QByteArray& z) {
+             setField(z, endRecord(z) + 8, 3, 2);
+             setField(z, endRecord(z) + 10, 3, 2);
+         },
+         broken},
+        {"ein-eintrag-weniger.xlsx", xlsx,
+         [](QByteArray& z) {
+             const quint32 count = static_cast<quint8>(z[endRecord(z) + 10]) - 1u;
+             setField(z, endRecord(z) + 8, count, 2);
+             setField(z, endRecord(z) + 10, count, 2);
+         },
+         broken},
+    };
+    for (const auto& c : cases) {
+        QByteArray damaged = c.archive;
+        c.damage(damaged);
+        ASSERT_NE(damaged, c.archive) << c.file;
+        ASSERT_TRUE(writeBytes(at(c.file), damaged)) << c.file;
+        SpreadsheetReader reader;
+        EXPECT_FALSE(reader.read(at(c.file))) << c.file;
+        EXPECT_EQ(reader.error().message().toStdString(),
+                  QStringLiteral("Die Datei „%1“ kann nicht gelesen werden: %2")
+                      .arg(at(c.file), c.reason)
+                      .toStdString());
+    }
+    // The reader's own passes over the package check the directory too, should they ever be given
+    // one the workbook has not checked.
+    QByteArray huge = ods;
+    setField(huge, directoryRecord(huge, "content.xml") + 24, 0xFFFFFFF0, 4);
+    EXPECT_THROW(OdsMissedCells::read(huge), std::runtime_error);
+    huge = xlsx;
+    setField(huge, directoryRecord(huge, "xl/worksheets/sheet1.xml") + 24, 0xFFFFFFF0, 4);
+    EXPECT_THROW(XlsxInlineStrings::read(huge), std::runtime_error);
 }
 
 // What the one writing interface writes, the one reading interface reads back as written.
