@@ -61,7 +61,7 @@ TEST(NewcomerRoad, FromAFreshInstallationToARestoredState)
             party.startEditing();
             type(party, "P_BEZ", "Bürgerpartei Niedersachsen");
             type(party, "P_BEZ_KURZ", "BPN");
-            Q_EMIT child<QLineEdit>(party, "P_BEZ_KURZ")->editingFinished();
+            test::finishField(party, "P_BEZ_KURZ");
             EXPECT_EQ(child<QLineEdit>(party, "P_ID")->text(), "BPN") << "the short name is copied";
             test::click(&party, "Speichern");
         }
@@ -127,8 +127,8 @@ TEST(NewcomerRoad, FromAFreshInstallationToARestoredState)
         whenOpened<ui::StammWahlbereichDialog>([](ui::StammWahlbereichDialog& areas) {
             for (const char* number : {"1", "2", "3"}) {
                 test::click(&areas, "neu");
-                child<QLineEdit>(areas, "wahlbereich_nr_text")->setText(number);
-                Q_EMIT child<QLineEdit>(areas, "wahlbereich_nr_text")->editingFinished();
+                type(areas, "wahlbereich_nr_text", number);
+                test::finishField(areas, "wahlbereich_nr_text");
                 child<QLineEdit>(areas, "WK_BEZ")->setText(QStringLiteral("Bezirk %1").arg(number));
                 test::click(&areas, "Speichern");
             }

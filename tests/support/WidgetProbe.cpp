@@ -57,4 +57,15 @@ void type(QWidget& screen, const QString& field, const QString& text)
     typeText(edit, text);
 }
 
+void finishField(QWidget& screen, const QString& field)
+{
+    auto* edit = child<QLineEdit>(screen, field);
+    // Focus moves, and so the field is left, only in the window the user works in: shown and active.
+    edit->window()->show();
+    QApplication::setActiveWindow(edit->window());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(edit->window()));
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
 } // namespace orv::test

@@ -20,6 +20,8 @@ void click(QWidget* screen, const QString& name);
 void typeText(QWidget* target, const QString& text);
 // Puts the focus into a named line edit of the screen and types text there.
 void type(QWidget& screen, const QString& field, const QString& text);
+// Ends the entry in a named line edit with the Enter key, as a user leaves the field.
+void finishField(QWidget& screen, const QString& field);
 
 // A named child of the screen; the test fails (and goes on with null) when it is missing.
 template <typename W>

@@ -215,9 +215,9 @@ TEST(StammWahlbereichDialog, NumberOfANewAreaMustBeFreeAndOnlyChangingMayRenumbe
     test::click(&screen, "neu");
     EXPECT_TRUE(test::isEnabled(&screen, "wahlbereich_nr_text"));
     EXPECT_FALSE(test::isEnabled(&screen, "nr_aendern"));
-    child<QLineEdit>(screen, "wahlbereich_nr_text")->setText("3");
+    test::type(screen, "wahlbereich_nr_text", "3");
     app.prompter.expectInform("Wahlbereich-/Wahlkreis-Nr. ist bereits vergeben !");
-    Q_EMIT child<QLineEdit>(screen, "wahlbereich_nr_text")->editingFinished();
+    test::finishField(screen, "wahlbereich_nr_text");
     EXPECT_EQ(test::enabledButtons(&screen), "neu aendern loeschen Beenden");
     EXPECT_EQ(child<QComboBox>(screen, "dbcb_2")->count(), 2) << "inactive areas are listed here";
 

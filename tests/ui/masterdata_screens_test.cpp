@@ -75,10 +75,10 @@ TEST(StammParteiDialog, EditCycleDerivesIdentifierAndKind)
     for (const char* panel : {"p_1", "p_2", "p_4"})
         EXPECT_TRUE(test::isEnabled(&screen, panel)) << panel;
     type(screen, "P_BEZ_KURZ", "BüP");
-    Q_EMIT edit(screen, "P_BEZ_KURZ")->editingFinished();
+    test::finishField(screen, "P_BEZ_KURZ");
     EXPECT_EQ(edit(screen, "P_ID")->text(), "BüP") << "an empty identifier takes the short name";
     type(screen, "P_ID", "4711");
-    Q_EMIT edit(screen, "P_BEZ_KURZ")->editingFinished();
+    test::finishField(screen, "P_BEZ_KURZ");
     EXPECT_EQ(edit(screen, "P_ID")->text(), "4711");
     screen.findChild<QRadioButton*>("P_ART_KENNZ_EB")->click();
     test::click(&screen, "Speichern");
