@@ -1,12 +1,9 @@
 #include "formats/OdsMissedCells.h"
 
-#include "formats/ZipDirectory.h"
+#include "formats/CheckedZip.h"
 
 #include <QHash>
 #include <QXmlStreamReader>
-
-#include <orcus/zip_archive.hpp>
-#include <orcus/zip_archive_stream.hpp>
 
 #include <stdexcept>
 
@@ -32,14 +29,8 @@ int repeat(const QXmlStreamAttributes& attributes, const QString& name)
 
 std::vector<OdsMissedCells::Cell> OdsMissedCells::read(const QByteArray& package)
 {
-    // liborcus allocates whatever sizes the directory claims.
-    const QString refusal = ZipDirectory::refusal(package);
-    if (!refusal.isEmpty())
-        throw std::runtime_error(refusal.toStdString());
-    orcus::zip_archive_stream_blob stream(reinterpret_cast<const uint8_t*>(package.constData()),
-                                          static_cast<std::size_t>(package.size()));
-    orcus::zip_archive zip(&stream);
-    zip.load();
+    const CheckedZip checkedZip(package);
+    const orcus::zip_archive& zip = checkedZip.archive();
     // LibreOffice keeps the number styles a user chose in styles.xml, the cells in content.xml.
     std::vector<unsigned char> styles;
     std::vector<unsigned char> content;

@@ -1,10 +1,8 @@
 #include "formats/XlsxInlineStrings.h"
 
-#include "formats/ZipDirectory.h"
+#include "formats/CheckedZip.h"
 
 #include <orcus/sax_parser.hpp>
-#include <orcus/zip_archive.hpp>
-#include <orcus/zip_archive_stream.hpp>
 
 #include <cctype>
 #include <cstdlib>
@@ -201,14 +199,8 @@ bool XlsxInlineStrings::parseReference(std::string_view reference, int& row, int
 
 std::vector<XlsxInlineStrings::Cell> XlsxInlineStrings::read(const QByteArray& package)
 {
-    // liborcus allocates whatever sizes the directory claims.
-    const QString refusal = ZipDirectory::refusal(package);
-    if (!refusal.isEmpty())
-        throw std::runtime_error(refusal.toStdString());
-    orcus::zip_archive_stream_blob stream(reinterpret_cast<const uint8_t*>(package.constData()),
-                                          static_cast<std::size_t>(package.size()));
-    orcus::zip_archive zip(&stream);
-    zip.load();
+    const CheckedZip checkedZip(package);
+    const orcus::zip_archive& zip = checkedZip.archive();
 
     RelsHandler packageRels;
     parse(entry(zip, "_rels/.rels"), packageRels);
