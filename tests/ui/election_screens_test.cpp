@@ -279,6 +279,27 @@ TEST(ElectionCommands, ElectionTypesNeedAPartyAndAnOrganisation)
     EXPECT_TRUE(app.prompter.allAnswered());
 }
 
+TEST(StammWahlartDialog, SavingStraightFromTheAuthorityNumberChecksItAsLeavingItWould)
+{
+    test::TestApp app;
+    const QString nr = prepare(app);
+    const QVariant other = app.inst.addType({.wst_nr = nr, .md_nr = "1", .bez = "Kreiswahl"});
+    core::Sql::exec(app.inst.dm().datDb(), "update wahlart set WA_NR_K = '001' where WA_NR = ?", {other});
+    const QVariant shown = app.inst.addType({.wst_nr = nr, .md_nr = "1", .bez = "Ratswahl", .marked = true});
+    app.start();
+    ui::StammWahlartDialog screen(app.ctx);
+    test::click(&screen, "aendern");
+    test::type(screen, "WA_NR_K", "001");
+    app.prompter.expectInform("Wahlart \"ID\" ist bereits vergeben - Speicherung nicht möglich!");
+    test::click(&screen, "Speichern");
+    EXPECT_TRUE(app.prompter.allAnswered());
+    EXPECT_EQ(text(screen, "WA_NR_K"), "") << "the taken number is cleared, the entry stays open";
+    EXPECT_TRUE(test::isEnabled(&screen, "Speichern"));
+    const auto stored = app.inst.dm().wahlart().byKey(shown);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->value("WA_NR_K").toString(), "");
+}
+
 TEST(StammWahlartDialog, TheAuthorityKeyIsChosenFromTheDirectoryAndSavedWithTheType)
 {
     test::TestApp app;

@@ -221,6 +221,8 @@ void RecordDialog::save()
             discardEdit();
             return;
         }
+    if (!readyToSave())
+        return;
     const core::Row values = edited();
     QVariant key;
     if (!guarded([&] { key = saveRow(inserting() ? QVariant() : m_editedKey, values); }))

@@ -83,6 +83,8 @@ protected:
     virtual void deletedLast() {}
     virtual void takeOver() {}
     virtual void browsing() {}
+    // Checked before saving, after the checks on leaving; false keeps the entry open to be mended.
+    virtual bool readyToSave() { return true; }
 
     // The list the user chooses a record from: shows `shownColumn`, keyed by `keyColumn`.
     void useList(QComboBox* list, const QString& shownColumn, const QString& keyColumn);

@@ -428,11 +428,11 @@ void StammWahlartDialog::takeOver()
     startEditing();
 }
 
-void StammWahlartDialog::checkAuthorityNumber()
+bool StammWahlartDialog::checkAuthorityNumber()
 {
     auto* field = fields().field<QLineEdit>(QStringLiteral("WA_NR_K"));
     if (!bar().editing())
-        return;
+        return true;
     bool free = true;
     guarded([&] {
         free = ElectionTypeService(m_ctx.dm, m_ctx.session, m_ctx.prompter)
@@ -440,6 +440,7 @@ void StammWahlartDialog::checkAuthorityNumber()
     });
     if (!free)
         field->clear();
+    return free;
 }
 
 void StammWahlartDialog::openAreas(const QString& aufruf)

@@ -34,6 +34,8 @@ protected:
     bool removeRow(const QVariant& key) override;
     core::Row newRow() override;
     void shown(const core::Row& row) override;
+    // Saving straight from the authority's number checks it as leaving the field does.
+    bool readyToSave() override { return checkAuthorityNumber(); }
     void entering(core::EditAction action) override;
     void saved(const QVariant& key) override;
     void takeOver() override;
@@ -46,7 +48,8 @@ private:
     void showStatus();
     void takeOverAuthority();
     void chooseMunicipalityKey();
-    void checkAuthorityNumber();
+    // Clears the authority's number when another type of the election has it; false then.
+    bool checkAuthorityNumber();
     void openAreas(const QString& aufruf);
     void openTrustees();
     void openCandidates();
