@@ -1,0 +1,80 @@
+#include "core/reports/ReportData.h"
+
+#include "core/data/Columns.h"
+#include "core/data/DataModule.h"
+#include "core/session/CurrentSelection.h"
+#include "core/session/Session.h"
+
+namespace orv::core::ReportData {
+
+QVariantMap object(const std::optional<Row>& row)
+{
+    QVariantMap out;
+    if (!row)
+        return out;
+    for (auto it = row->cbegin(); it != row->cend(); ++it) {
+        out.insert(it.key(), it.value());
+        out.insert(it.key().toUpper(), it.value());
+        out.insert(it.key().toLower(), it.value());
+    }
+    return out;
+}
+
+QVariantList list(const std::vector<Row>& rows)
+{
+    QVariantList out;
+    out.reserve(static_cast<qsizetype>(rows.size()));
+    for (const Row& row : rows)
+        out.append(object(row));
+    return out;
+}
+
+std::vector<Row> candidateSet(const DataModule& dm, const Session& session)
+{
+    if (session.currentWaNr().isNull())
+        return {};
+    const QString order = QStringLiteral("cast(%1 as integer), %1").arg(db::bew::bew_nr);
+    const QString waNr = session.currentWaNr().toString();
+    if (session.akt_wahlbereich() == QLatin1String("N"))
+        return dm.bew().rows(QStringLiteral("cast(wa_nr as text) = ?"), {waNr}, order);
+    return dm.bew().rows(QStringLiteral("cast(wa_nr as text) = ? and wk_nr = ?"),
+                         {waNr, session.currentWkNr()}, order);
+}
+
+QVariantMap currentRows(const DataModule& dm, const Session& session)
+{
+    const QString waNr = session.currentWaNr().toString();
+    const bool byArea = session.akt_wahlbereich() != QLatin1String("N");
+    std::optional<Row> area;
+    std::optional<Row> trustees;
+    std::optional<Row> assembly;
+    if (!session.currentWaNr().isNull()) {
+        if (byArea) {
+            area = dm.wahlbereich().first(QStringLiteral("cast(WA_NR as text) = ? and WK_NR = ?"),
+                                          {waNr, session.currentWkNr()});
+            trustees = dm.vtp().first(QStringLiteral("cast(wa_nr as text) = ? and wk_nr = ?"),
+                                      {waNr, session.currentWkNr()});
+        } else {
+            trustees = dm.vtp().first(QStringLiteral("cast(wa_nr as text) = ?"), {waNr});
+        }
+        assembly = dm.vers().first(QStringLiteral("cast(wa_nr as text) = ?"), {waNr});
+    }
+    const auto election =
+        session.currentWahlId().isNull() ? std::nullopt : dm.wahlen().byKey(session.currentWahlId());
+    const auto user =
+        session.currentUserId().isNull() ? dm.user().first() : dm.user().byKey(session.currentUserId());
+
+    QVariantMap data;
+    data.insert(QStringLiteral("frx_wahlen"), object(election));
+    data.insert(QStringLiteral("frx_wahlart"), object(CurrentSelection::electionType(dm, session)));
+    data.insert(QStringLiteral("frx_wahlbereich"), object(area));
+    data.insert(QStringLiteral("frx_vtp"), object(trustees));
+    data.insert(QStringLiteral("frx_vers"), object(assembly));
+    data.insert(QStringLiteral("frx_stamm"), object(dm.stamm().first()));
+    data.insert(QStringLiteral("frx_mandant"), object(CurrentSelection::organisation(dm, session)));
+    data.insert(QStringLiteral("frx_user"), object(user));
+    data.insert(QStringLiteral("frx_bew"), list(candidateSet(dm, session)));
+    return data;
+}
+
+} // namespace orv::core::ReportData

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/data/Sql.h"
+
+#include <optional>
+
+namespace orv::core {
+
+class DataModule;
+class Session;
+
+// What a report template can read besides its main data. Rows become Mustache values in which
+// every column answers to its schema name and to that name in upper and in lower case, so a
+// template written as [frx_wahlart."WAHLART_BEZ"] and one written in lower case both find it.
+namespace ReportData {
+
+QVariantMap object(const std::optional<Row>& row);
+QVariantList list(const std::vector<Row>& rows);
+
+// The candidates of the current area in list order; for a direct election (no areas) those of
+// the current election type.
+std::vector<Row> candidateSet(const DataModule& dm, const Session& session);
+
+// The datasets of the current selection: frx_wahlen, frx_wahlart, frx_wahlbereich, frx_vtp,
+// frx_vers, frx_stamm, frx_mandant, frx_user (current rows) and frx_bew (the candidate set).
+QVariantMap currentRows(const DataModule& dm, const Session& session);
+
+} // namespace ReportData
+} // namespace orv::core

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+namespace orv::core {
+
+class DataModule;
+class Session;
+
+// One document to produce: the template file, its main data `frx_export` and the report
+// variables (`rep_id`, `rtf_body_1`, ...), given as the program keeps them.
+struct ReportRequest
+{
+    QString templatePath;
+    QVariantList mainRows;
+    QVariantMap variables;
+};
+
+// Fills a report template with the current selection's datasets and writes it as PDF. Every
+// failure leaves a German message naming the file and what is wrong with it.
+class ReportRenderer
+{
+public:
+    ReportRenderer(const DataModule& dm, const Session& session);
+
+    // Where a template of the given literal ("\052559.fr3", "\rep_052561.qr2") lives in a folder:
+    // the same base name with ".html". Empty when the literal is no plain file name.
+    static QString templatePath(const QString& folder, const QString& literal);
+
+    // The filled HTML; empty with errorString() on failure.
+    QString html(const ReportRequest& request);
+    // Fills the template and writes the PDF; false with errorString() on failure, and then no
+    // file is left under `pdfPath`.
+    bool writePdf(const ReportRequest& request, const QString& pdfPath);
+    int pageCount() const { return m_pageCount; }
+    const QString& errorString() const { return m_error; }
+
+private:
+    bool addTextBlocks(QVariantMap& data, const QVariantMap& variables);
+
+    const DataModule& m_dm;
+    const Session& m_session;
+    QString m_error;
+    int m_pageCount = 0;
+};
+
+} // namespace orv::core

@@ -1,0 +1,128 @@
+#include "core/reports/ReportData.h"
+#include "core/reports/ReportRenderer.h"
+#include "formats/RtfWriter.h"
+#include "support/TestApp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+using namespace orv;
+using namespace orv::core;
+
+namespace {
+
+// A marked Niedersachsen municipal election with one type, two areas and candidates in both.
+void prepare(test::TestApp& app)
+{
+    app.inst.addParty("Bürgerpartei", "BP");
+    app.inst.addUser("Erika Muster");
+    const QVariant org = app.inst.addOrganisation("Ortsverein", "Nord", true);
+    app.inst.markState("1");
+    const QString nr = app.inst.addElection({.marked = true});
+    const QString wa = app.inst.addType({.wst_nr = nr, .md_nr = org.toString(), .marked = true}).toString();
+    app.inst.addArea({.wa_nr = wa, .wk_nr = "1", .bez = "Altstadt"});
+    app.inst.addArea({.wa_nr = wa, .wk_nr = "2", .bez = "Neustadt"});
+    for (const char* name : {"Özdemir", "Kaiser"})
+        app.inst.addCandidate({.wa_nr = wa, .wk_nr = "1", .wst_nr = nr, .name = name});
+    app.inst.addCandidate({.wa_nr = wa, .wk_nr = "2", .wst_nr = nr, .name = "Anders"});
+    app.start();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+TEST(ReportRenderer, TemplateNamesFollowTheLiteralWithHtml)
+{
+    const QString folder = "/inst/NDS/KW/0/REP";
+    EXPECT_EQ(ReportRenderer::templatePath(folder, "\\052559.fr3"), folder + "/052559.html");
+    EXPECT_EQ(ReportRenderer::templatePath(folder, "\\052567_work.fr3"), folder + "/052567_work.html");
+    EXPECT_EQ(ReportRenderer::templatePath(folder, "\\rep_052561.qr2"), folder + "/rep_052561.html");
+    EXPECT_EQ(ReportRenderer::templatePath(folder, "\\temp_serie_1.fr3"), folder + "/temp_serie_1.html");
+    for (const char* bad : {"\\..\\stamm.fr3", "\\sub\\x.fr3", "", "\\"})
+        EXPECT_TRUE(ReportRenderer::templatePath(folder, bad).isEmpty()) << bad;
+}
+
+// The template reaches the current selection's rows, the main data and the variables, and a text
+// block named by a variable arrives rendered.
+TEST(ReportRenderer, FillsTheCurrentRowsMainDataVariablesAndTextBlocks)
+{
+    test::TestApp app;
+    prepare(app);
+    ASSERT_EQ(app.session.currentWkNr(), "1");
+    const QString folder = app.session.pfad_reports();
+    writeFile(folder + "/liste.html",
+              "<p>{{frx_stamm.P_BEZ}} / {{frx_mandant.auswahl}} / {{frx_wahlart.WAHLART_BEZ}} / "
+              "{{frx_wahlbereich.WK_BEZ}} / {{frx_user.USER_NAME}}</p>"
+              "{{#frx_bew}}<p>Bew: {{BEW_NACHNAME}}</p>{{/frx_bew}}"
+              "{{#frx_export}}<p>Export: {{name}}</p>{{/frx_export}}<p>{{rep_id}}</p>{{{rtf_body_1_html}}}");
+    QDir().mkpath(app.session.pfad_rtf());
+    QTextDocument block;
+    block.setPlainText("Sehr geehrte Damen und Herren,");
+    writeFile(app.session.pfad_rtf() + "/serie_bew_01.rtf", formats::RtfWriter().write(block));
+
+    ReportRenderer renderer(app.inst.dm(), app.session);
+    const QString html = renderer.html(
+        {folder + "/liste.html",
+         {QVariantMap{{"name", "Erste"}}, QVariantMap{{"name", "Zweite"}}},
+         {{"rep_id", "'serie_bew'"}, {"rtf_body_1", "'" + app.session.pfad_rtf() + "/serie_bew_01.rtf'"}}});
+    ASSERT_TRUE(renderer.errorString().isEmpty()) << renderer.errorString().toStdString();
+    EXPECT_TRUE(
+        html.contains("<p>Bürgerpartei / Ortsverein Nord / Gemeinderatswahl / Altstadt / Erika Muster</p>"))
+        << html.toStdString();
+    EXPECT_TRUE(html.contains("<p>Bew: Özdemir</p><p>Bew: Kaiser</p><p>Export"));
+    EXPECT_FALSE(html.contains("Anders")) << "only the current area's candidates";
+    EXPECT_TRUE(html.contains("<p>Export: Erste</p><p>Export: Zweite</p><p>serie_bew</p>"));
+    EXPECT_TRUE(html.contains("Sehr geehrte Damen und Herren,"));
+    EXPECT_FALSE(html.contains("<html")) << "the text block stands inside the page";
+
+    const QString pdf = app.inst.home() + "/liste.pdf";
+    ASSERT_TRUE(renderer.writePdf({folder + "/liste.html", {}, {}}, pdf))
+        << renderer.errorString().toStdString();
+    EXPECT_EQ(renderer.pageCount(), 1);
+    QFile out(pdf);
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(out.read(5) == "%PDF-");
+}
+
+TEST(ReportRenderer, FaultsNameTheFileAndLeaveNoDocument)
+{
+    test::TestApp app;
+    prepare(app);
+    const QString folder = app.session.pfad_reports();
+    writeFile(folder + "/kaputt.html", "<p>Kopf</p>\n{{#frx_export}}\n<p>{{name}}</p>\n");
+    writeFile(folder + "/brief.html", "{{{rtf_body_1_html}}}");
+    const QString missingBlock = app.session.pfad_rtf() + "/serie_bew_09.rtf";
+    struct Case
+    {
+        QString file;
+        QVariantMap variables;
+        QString message;
+    };
+    const Case cases[] = {
+        {folder + "/fehlt.html",
+         {},
+         "Die Vorlage \"" + QDir::toNativeSeparators(folder + "/fehlt.html") + "\" ist nicht vorhanden."},
+        {folder + "/kaputt.html",
+         {},
+         "Die Vorlage \"" + QDir::toNativeSeparators(folder + "/kaputt.html") +
+             "\" enthält in Zeile 2 einen Fehler:\nDer Abschnitt \"frx_export\" wird nicht geschlossen."},
+        {folder + "/brief.html",
+         {{"rtf_body_1", "'" + missingBlock + "'"}},
+         "Der Textbaustein \"" + QDir::toNativeSeparators(missingBlock) + "\" ist nicht vorhanden."},
+    };
+    for (const Case& c : cases) {
+        ReportRenderer renderer(app.inst.dm(), app.session);
+        const QString pdf = app.inst.home() + "/fehler.pdf";
+        EXPECT_FALSE(renderer.writePdf({c.file, {}, c.variables}, pdf));
+        EXPECT_EQ(renderer.errorString(), c.message);
+        EXPECT_FALSE(QFile::exists(pdf));
+    }
+}
