@@ -28,6 +28,7 @@ bool PagedPdfWriter::write(const QString& html, const QString& path, const Optio
 {
     m_error.clear();
     m_pageCount = 0;
+    m_cancelled = false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         m_error = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")
@@ -79,8 +80,17 @@ bool PagedPdfWriter::write(const QString& html, const QString& path, const Optio
             painter.setFont(footerFont);
             painter.drawText(QRectF(0, body.height(), body.width(), footer), Qt::AlignRight | Qt::AlignBottom,
                              QStringLiteral("Seite %1 von %2").arg(page + 1).arg(m_pageCount));
+            if (options.progress && !options.progress(page + 1, m_pageCount)) {
+                m_cancelled = true;
+                break;
+            }
         }
         painter.end();
+    }
+    if (m_cancelled) {
+        file.cancelWriting();
+        m_error = QStringLiteral("Die Ausgabe wurde abgebrochen.");
+        return false;
     }
     if (!file.commit()) {
         m_error = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")

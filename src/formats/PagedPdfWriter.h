@@ -4,6 +4,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 namespace orv::formats {
 
 // Lays out an HTML document (the subset QTextDocument renders) on A4 pages and writes it as PDF
@@ -17,6 +19,8 @@ public:
         QMarginsF marginsMm{20, 15, 15, 15}; // left, top, right, bottom
         QUrl baseUrl;                        // where relative picture names are looked up
         QString title;                       // the PDF's document title
+        // Told after each page (pages done, pages in all); answering false cancels the writing.
+        std::function<bool(int, int)> progress;
     };
 
     // Writes to a temporary file beside `path` and renames it only when complete, so a failure
@@ -24,10 +28,12 @@ public:
     bool write(const QString& html, const QString& path, const Options& options);
     int pageCount() const { return m_pageCount; }
     const QString& errorString() const { return m_error; }
+    bool cancelled() const { return m_cancelled; }
 
 private:
     QString m_error;
     int m_pageCount = 0;
+    bool m_cancelled = false;
 };
 
 } // namespace orv::formats

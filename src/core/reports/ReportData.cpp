@@ -26,7 +26,18 @@ QVariantList list(const std::vector<Row>& rows)
     out.reserve(static_cast<qsizetype>(rows.size()));
     for (const Row& row : rows)
         out.append(object(row));
+    markEnds(out);
     return out;
+}
+
+void markEnds(QVariantList& rows)
+{
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        QVariantMap row = rows[i].toMap();
+        row.insert(QStringLiteral("_first"), i == 0);
+        row.insert(QStringLiteral("_last"), i == rows.size() - 1);
+        rows[i] = row;
+    }
 }
 
 std::vector<Row> candidateSet(const DataModule& dm, const Session& session)

@@ -15,7 +15,10 @@ class Session;
 namespace ReportData {
 
 QVariantMap object(const std::optional<Row>& row);
+// A list of rows in which the first and the last row say so (`_first`, `_last`), so that a
+// template that gives each row a page of its own ends without an empty page.
 QVariantList list(const std::vector<Row>& rows);
+void markEnds(QVariantList& rows);
 
 // The candidates of the current area in list order; for a direct election (no areas) those of
 // the current election type.

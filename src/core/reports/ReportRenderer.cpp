@@ -80,6 +80,7 @@ bool ReportRenderer::addTextBlocks(QVariantMap& data, const QVariantMap& variabl
 QString ReportRenderer::html(const ReportRequest& request)
 {
     m_error.clear();
+    m_html.clear();
     const QString& path = request.templatePath;
     QFile file(path);
     if (!file.exists()) {
@@ -100,17 +101,22 @@ QString ReportRenderer::html(const ReportRequest& request)
         return {};
     }
     QVariantMap data = ReportData::currentRows(m_dm, m_session);
-    data.insert(QStringLiteral("frx_export"), request.mainRows);
+    QVariantList mainRows = request.mainRows;
+    ReportData::markEnds(mainRows);
+    data.insert(QStringLiteral("frx_export"), mainRows);
     for (auto it = request.variables.cbegin(); it != request.variables.cend(); ++it)
         data.insert(it.key(), unquoted(it.value().toString()));
     if (!addTextBlocks(data, request.variables))
         return {};
-    return tmpl.render(data);
+    m_html = tmpl.render(data);
+    return m_html;
 }
 
-bool ReportRenderer::writePdf(const ReportRequest& request, const QString& pdfPath)
+bool ReportRenderer::writePdf(const ReportRequest& request, const QString& pdfPath,
+                              const std::function<bool(int, int)>& progress)
 {
     m_pageCount = 0;
+    m_cancelled = false;
     const QString filled = html(request);
     if (!m_error.isEmpty())
         return false;
@@ -118,8 +124,10 @@ bool ReportRenderer::writePdf(const ReportRequest& request, const QString& pdfPa
     formats::PagedPdfWriter::Options options;
     options.baseUrl = QUrl::fromLocalFile(QFileInfo(request.templatePath).absolutePath() + QLatin1Char('/'));
     options.title = QFileInfo(request.templatePath).completeBaseName();
+    options.progress = progress;
     if (!writer.write(filled, pdfPath, options)) {
         m_error = writer.errorString();
+        m_cancelled = writer.cancelled();
         return false;
     }
     m_pageCount = writer.pageCount();

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 namespace orv::core {
 
 class DataModule;
@@ -32,8 +34,13 @@ public:
     QString html(const ReportRequest& request);
     // Fills the template and writes the PDF; false with errorString() on failure, and then no
     // file is left under `pdfPath`.
-    bool writePdf(const ReportRequest& request, const QString& pdfPath);
+    // `progress` is told after each page and cancels the writing by answering false.
+    bool writePdf(const ReportRequest& request, const QString& pdfPath,
+                  const std::function<bool(int, int)>& progress = {});
+    bool cancelled() const { return m_cancelled; }
     int pageCount() const { return m_pageCount; }
+    // The HTML of the last filled template, for exports made from the same document.
+    const QString& filledHtml() const { return m_html; }
     const QString& errorString() const { return m_error; }
 
 private:
@@ -42,7 +49,9 @@ private:
     const DataModule& m_dm;
     const Session& m_session;
     QString m_error;
+    QString m_html;
     int m_pageCount = 0;
+    bool m_cancelled = false;
 };
 
 } // namespace orv::core

@@ -1,0 +1,99 @@
+#include "support/TestApp.h"
+#include "support/WidgetProbe.h"
+#include "ui/reports/ReportPreview.h"
+#include "ui/reports/ReportRun.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace orv;
+
+namespace {
+
+void prepare(test::TestApp& app)
+{
+    app.inst.addParty("Bürgerpartei", "BP");
+    app.inst.addUser("Erika Muster");
+    const QVariant org = app.inst.addOrganisation("Ortsverein", "Nord", true);
+    app.inst.markState("1");
+    const QString nr = app.inst.addElection({.marked = true});
+    const QString wa = app.inst.addType({.wst_nr = nr, .md_nr = org.toString(), .marked = true}).toString();
+    app.inst.addArea({.wa_nr = wa, .wk_nr = "1", .bez = "Altstadt"});
+    app.start();
+}
+
+QString positionText(ui::ReportPreview& preview)
+{
+    for (QLabel* label : preview.findChildren<QLabel*>())
+        if (label->text().contains("Seite"))
+            return label->text().trimmed();
+    return {};
+}
+
+} // namespace
+
+// Three pages, one per row: the preview pages through them, finds a name on the last page and
+// exports the text as the user chose.
+TEST(ReportPreview, PagesFindsAndExports)
+{
+    test::TestApp app;
+    prepare(app);
+    const QString tmpl = app.session.pfad_reports() + "/seiten.html";
+    QFile f(tmpl);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("{{#frx_export}}<div{{^_first}} style=\"page-break-before: "
+            "always\"{{/_first}}><h1>Zustimmungserkl\xc3\xa4rung</h1>"
+            "<p>{{name}}</p></div>{{/frx_export}}");
+    f.close();
+    QTemporaryDir out;
+    bool driven = false;
+    test::whenOpened<ui::ReportPreview>([&](ui::ReportPreview& preview) {
+        driven = true;
+        EXPECT_EQ(preview.objectName(), "F_FASTREPORT");
+        EXPECT_EQ(preview.windowTitle(), "Vorschau - Zustimmung");
+        EXPECT_EQ(preview.pageCount(), 3);
+        EXPECT_EQ(positionText(preview), "Seite 1 von 3");
+        auto* next = preview.findChild<QAction*>("next_page");
+        ASSERT_EQ(next->text(), "Nächste Seite");
+        next->trigger();
+        EXPECT_EQ(positionText(preview), "Seite 2 von 3");
+
+        test::type(preview, "find", "Zöllner");
+        QTest::keyClick(preview.findChild<QLineEdit*>("find"), Qt::Key_Return);
+        EXPECT_EQ(preview.currentPage(), 2);
+        EXPECT_EQ(positionText(preview), "Seite 3 von 3");
+
+        QString asked;
+        preview.setSaveAsker([&](const QString& caption, const QString& proposed, const QString&) {
+            asked = caption + " | " + proposed;
+            return out.filePath("zustimmung.txt");
+        });
+        preview.findChild<QAction*>("export_txt")->trigger();
+        EXPECT_EQ(asked, "Als Textdatei exportieren | " + app.session.pfad_pdf() + "/Zustimmung.txt");
+        QFile text(out.filePath("zustimmung.txt"));
+        ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+        const QString content = QString::fromUtf8(text.readAll());
+        EXPECT_TRUE(content.contains("Zustimmungserklärung\nAnna Kaiser")) << content.toStdString();
+        EXPECT_TRUE(content.contains("Bernd Zöllner"));
+        preview.accept();
+    });
+    const QVariantList rows{QVariantMap{{"name", "Anna Kaiser"}}, QVariantMap{{"name", "Jörg Özdemir"}},
+                            QVariantMap{{"name", "Bernd Zöllner"}}};
+    EXPECT_TRUE(ui::ReportRun::show(app.ctx, nullptr, {tmpl, rows, {}}, "Zustimmung"));
+    EXPECT_TRUE(driven);
+    EXPECT_TRUE(app.prompter.allAnswered());
+}
+
+TEST(ReportPreview, AFaultyTemplateIsToldAndNothingIsShown)
+{
+    test::TestApp app;
+    prepare(app);
+    const QString tmpl = app.session.pfad_reports() + "/052559.html";
+    app.prompter.expectInform("Die Vorlage \"" + tmpl + "\" ist nicht vorhanden.");
+    EXPECT_FALSE(ui::ReportRun::show(app.ctx, nullptr, {tmpl, {}, {}}, "052559"));
+    EXPECT_TRUE(app.prompter.allAnswered());
+}
