@@ -21,7 +21,8 @@ TEST(Installer, CreatesEveryFolderDatabaseAndShippedRow)
 {
     test::TempInstallation inst;
     for (const QString& stem : Installer::electionStems())
-        for (const char* sub : {"DAT/dat.s3db", "PDF", "REP/rtf", "IMPORT", "EXPORT"})
+        for (const char* sub :
+             {"DAT/dat.s3db", "PDF", "REP/rtf", "REP/rep_list_bew_kw.html", "IMPORT", "EXPORT"})
             EXPECT_TRUE(QFileInfo::exists(inst.path(stem + "/" + sub))) << (stem + "/" + sub).toStdString();
     EXPECT_EQ(Installer::electionStems().size(), 7);
     for (const char* f : {"dat.s3db", "std_reports/leer.bmp", "fr_templates", "SV_UPDATES/update_list.s3db",

@@ -271,23 +271,33 @@ QString Installer::create(const QString& home) const
         if (!dir.mkpath(f))
             return failure(home, QStringLiteral("Der Ordner %1 kann nicht angelegt werden.").arg(f));
 
-    // Files of the template's home folder, copied as they are.
-    const QDir source(QDir(m_templateDir).filePath(QStringLiteral("home")));
-    QDirIterator it(source.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString from = it.next();
-        const QString to = dir.filePath(source.relativeFilePath(from));
-        dir.mkpath(QFileInfo(to).path());
-        if (QString e =
-                makeFile(to,
-                         [&](const QString& partial) {
-                             return QFile::copy(from, partial)
-                                        ? QString()
-                                        : QStringLiteral("Die Datei %1 kann nicht kopiert werden.").arg(to);
-                         });
+    // Files of the template's home folder, copied as they are, and the report templates, copied
+    // into the report folder of every election.
+    const auto copyTree = [&](const QDir& source, const QDir& target) {
+        QDirIterator it(source.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString from = it.next();
+            const QString to = target.filePath(source.relativeFilePath(from));
+            target.mkpath(QFileInfo(to).path());
+            if (QString e = makeFile(
+                    to,
+                    [&](const QString& partial) {
+                        return QFile::copy(from, partial)
+                                   ? QString()
+                                   : QStringLiteral("Die Datei %1 kann nicht kopiert werden.").arg(to);
+                    });
+                !e.isEmpty())
+                return e;
+        }
+        return QString();
+    };
+    if (QString e = copyTree(QDir(m_templateDir).filePath(QStringLiteral("home")), dir); !e.isEmpty())
+        return failure(home, e);
+    for (const QString& stem : electionStems())
+        if (QString e = copyTree(QDir(m_templateDir).filePath(QStringLiteral("reports")),
+                                 QDir(dir.filePath(stem + QStringLiteral("/REP"))));
             !e.isEmpty())
             return failure(home, e);
-    }
 
     if (QString e = makeFile(dir.filePath(QStringLiteral("svp_help.pdf")),
                              [&](const QString& partial) { return writeManual(partial); });
