@@ -17,6 +17,7 @@
 #include <QCommandLineParser>
 #include <QMessageBox>
 #include <QTimer>
+#include <sys/stat.h>
 
 using namespace orv;
 
@@ -77,6 +78,9 @@ int run(QApplication& app, const QString& home, const core::SystemEnvironment& e
 
 int main(int argc, char** argv)
 {
+    // Member lists and nominations are personal data: whatever the program writes (databases,
+    // exports, documents) is readable by its owner only.
+    ::umask(S_IRWXG | S_IRWXO);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvanto"));
     QApplication::setApplicationName(QStringLiteral("Orvanto-P"));

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QTextStream>
+#include <sys/stat.h>
 
 using namespace orv;
 
@@ -41,6 +42,9 @@ int init(const QString& dir, QTextStream& out, QTextStream& err)
 
 int main(int argc, char** argv)
 {
+    // Member lists and nominations are personal data: whatever the program writes (databases,
+    // exports, documents) is readable by its owner only.
+    ::umask(S_IRWXG | S_IRWXO);
     // Headless jobs print documents (the manual, reports, forms), which needs fonts and so a
     // GUI application, but never a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

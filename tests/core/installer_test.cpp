@@ -12,6 +12,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace orv;
@@ -307,4 +308,50 @@ TEST(Paths, StoredFoldersStayInsideTheInstallation)
                           "\"NDS\\KW\\0\\DAT\").");
         }
     }
+}
+
+// Member lists are personal data: nothing of a new home is open to group or others, and a member
+// deleted from the list is gone from the database file's bytes, not only from its index.
+TEST(Installer, PersonalDataStaysWithTheOwner)
+{
+    QTemporaryDir dir;
+    const QString home = dir.filePath("home");
+    ASSERT_EQ(Installer(Installer::findTemplateDir(QCoreApplication::applicationDirPath())).create(home), "");
+    const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                        QFile::WriteOther | QFile::ExeOther;
+    EXPECT_FALSE(QFileInfo(home).permissions() & others);
+    int entries = 0;
+    QDirIterator it(home, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo entry(it.next());
+        ++entries;
+        EXPECT_FALSE(entry.permissions() & others) << entry.filePath().toStdString();
+    }
+    EXPECT_GT(entries, 50);
+
+    DataModule dm(home);
+    ASSERT_EQ(dm.openAll(), "");
+    const QByteArray name = "Zacharias-Quellenberg";
+    auto members = dm.mitglieder();
+    for (int i = 0; i < 40; ++i)
+        members.insert(
+            {{"MTGL_NACHNAME", QString::fromLatin1(name) + QString::number(i)}, {"MTGL_VORNAME", "Ida"}});
+    const auto fileBytes = [&] {
+        QFile f(dm.connections().file(Connections::or_stamm));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    };
+    ASSERT_TRUE(fileBytes().contains(name));
+    Sql::exec(dm.stammDb(), "delete from mitglieder");
+    EXPECT_FALSE(fileBytes().contains(name));
+
+    // The control: a connection that turns secure deletion off leaves the deleted rows readable,
+    // so the check above would see them.
+    const QByteArray lingering = "Ottilie-Wunderlich";
+    Sql::exec(dm.stammDb(), "pragma secure_delete = off");
+    for (int i = 0; i < 40; ++i)
+        members.insert({{"MTGL_NACHNAME", QString::fromLatin1(lingering) + QString::number(i)}});
+    Sql::exec(dm.stammDb(), "delete from mitglieder");
+    EXPECT_TRUE(fileBytes().contains(lingering));
 }

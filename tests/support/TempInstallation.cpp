@@ -89,7 +89,7 @@ QSqlDatabase TempInstallation::electionDb(const QString& folder)
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(file);
         EXPECT_TRUE(db.open());
-        core::Sql::makeStrict(db);
+        core::Sql::prepareConnection(db);
         m_connections << name;
     }
     return QSqlDatabase::database(name);

@@ -85,7 +85,7 @@ QString Connections::open(Role role, const QString& file)
         if (!db.open()) {
             error = db.lastError();
         } else {
-            Sql::makeStrict(db);
+            Sql::prepareConnection(db);
             // Opening is lazy in SQLite; reading the schema proves the file is a database.
             QSqlQuery probe(db);
             if (!probe.exec(QStringLiteral("select count(*) from sqlite_master")))

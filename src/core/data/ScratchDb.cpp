@@ -19,7 +19,7 @@ ScratchDb::ScratchDb(const QString& file, Use use)
         m_error = db.lastError().text();
         return;
     }
-    Sql::makeStrict(db);
+    Sql::prepareConnection(db);
     if (use == Use::NewFile) {
         // A new file that is only taken into use once complete needs no journal and no syncing
         // after each statement; this makes creating an installation several times faster.

@@ -92,11 +92,12 @@ sqlite3* handle(const QSqlDatabase& db)
     return *static_cast<sqlite3* const*>(v.data());
 }
 
-void makeStrict(const QSqlDatabase& db)
+void prepareConnection(const QSqlDatabase& db)
 {
     if (sqlite3* h = handle(db)) {
         sqlite3_db_config(h, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
         sqlite3_db_config(h, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+        sqlite3_exec(h, "pragma secure_delete = on", nullptr, nullptr, nullptr);
     }
 }
 

@@ -52,9 +52,11 @@ QStringList columnNames(const QSqlDatabase& db, const QString& table);
 QString ident(const QString& name);
 // The raw SQLite handle of a connection, for bulk work with prepared statements.
 sqlite3* handle(const QSqlDatabase& db);
-// Makes an open connection strict: a double-quoted name that is no column is an error instead of
-// being read as a text literal, so a missing column can never pass for a constant value.
-void makeStrict(const QSqlDatabase& db);
+// Sets up an open connection the way the program needs it. Strict: a double-quoted name that is
+// no column is an error instead of being read as a text literal, so a missing column can never
+// pass for a constant value. Secure deletion: deleted rows are overwritten in the file, so a
+// removed member or candidate does not linger in free pages.
+void prepareConnection(const QSqlDatabase& db);
 // SQLite's primary result code of a failed statement (0 when unknown).
 int resultCode(const QSqlError& error);
 

@@ -106,7 +106,8 @@ Inspection inspect(const QString& home)
 QString markComplete(const QString& home)
 {
     QSaveFile marker(completeMarker(home));
-    if (!marker.open(QIODevice::WriteOnly) ||
+    // Like every file of the home, open to its owner only.
+    if (!marker.open(QIODevice::WriteOnly) || !marker.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
         marker.write("Diese Installation von Orvanto (P) ist vollständig.\n") < 0 || !marker.commit())
         return QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")
             .arg(native(completeMarker(home)), marker.errorString());

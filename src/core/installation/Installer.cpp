@@ -67,6 +67,8 @@ QString makeFile(const QString& file, Make&& make)
         QFile::remove(partial);
         return e;
     }
+    // Member lists and nominations are personal data: no file of the home is readable by others.
+    QFile::setPermissions(partial, QFile::ReadOwner | QFile::WriteOwner);
     syncToDisk(partial);
     if (!QFile::rename(partial, file)) {
         QFile::remove(partial);
@@ -270,6 +272,11 @@ QString Installer::create(const QString& home) const
     for (const QString& f : folders)
         if (!dir.mkpath(f))
             return failure(home, QStringLiteral("Der Ordner %1 kann nicht angelegt werden.").arg(f));
+    // Every folder of the home, the home itself included, is open to its owner only.
+    QDirIterator folder(home, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QFile::setPermissions(home, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    while (folder.hasNext())
+        QFile::setPermissions(folder.next(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     // Files of the template's home folder, copied as they are, and the report templates, copied
     // into the report folder of every election.
