@@ -28,6 +28,10 @@ using core::Row;
 
 namespace {
 
+// Width of the texts of the kinds of assembly, wide enough for the longest legal wording in a
+// few lines.
+constexpr int kChoiceWidth = 640;
+
 QLineEdit* field(QWidget* parent, const QString& column)
 {
     return ScreenParts::inputField(parent, column,
@@ -164,6 +168,10 @@ QButtonGroup* StammVersDialog::addChoices(QGroupBox* box, const QString& prefix,
         radio->setAccessibleName(item.text);
         auto* label = new QLabel(item.text, box);
         label->setWordWrap(true);
+        // Tab pages do not pass the height a wrapped text needs for its width on to the window, so
+        // the label is given a width and the height that width takes.
+        label->setMinimumWidth(kChoiceWidth);
+        label->setMinimumHeight(label->heightForWidth(kChoiceWidth));
         label->setBuddy(radio);
         label->installEventFilter(this);
         group->addButton(radio, id);
