@@ -61,3 +61,44 @@ TEST(EditTexts, CaptionsAndNames)
     }
     EXPECT_EQ(EditTexts::deleteQuestion.toStdString(), "Datensatz wirklich löschen ?");
 }
+
+TEST(EnablingTable, ScreenTablesByState)
+{
+    // For each table: the buttons usable while empty, while browsing and while editing.
+    struct Case
+    {
+        const char* screens;
+        EnablingTable table;
+        QSet<A> empty, browse, editing;
+    };
+    const Case cases[] = {
+        {"trustees, assembly",
+         EnablingTable::onePerMaster(),
+         {A::Neu, A::Uebernahme, A::Beenden},
+         {A::Aendern, A::Loeschen, A::Beenden},
+         {A::Speichern, A::Abbrechen}},
+        {"nomination kind, party",
+         EnablingTable::singleRow(),
+         {A::Aendern, A::Beenden},
+         {A::Aendern, A::Beenden},
+         {A::Speichern, A::Abbrechen}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screens);
+        EditStateMachine m(c.table);
+        auto usable = [&m] {
+            QSet<A> on;
+            for (A a :
+                 {A::Neu, A::Aendern, A::Speichern, A::Abbrechen, A::Loeschen, A::Uebernahme, A::Beenden})
+                if (m.enabled(a))
+                    on << a;
+            return on;
+        };
+        m.browse(false);
+        EXPECT_EQ(usable(), c.empty);
+        m.browse(true);
+        EXPECT_EQ(usable(), c.browse);
+        ASSERT_TRUE(m.beginEdit());
+        EXPECT_EQ(usable(), c.editing);
+    }
+}

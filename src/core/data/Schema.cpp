@@ -2,6 +2,8 @@
 
 #include "core/data/Columns.h"
 
+#include <QRegularExpression>
+
 namespace orv::core {
 
 using namespace db;
@@ -373,6 +375,22 @@ std::vector<TableDef> electionTables()
     import.name = QStringLiteral("import");
     tables.push_back(import);
     return tables;
+}
+
+int electionWidth(const QString& table, const QString& column)
+{
+    static const std::vector<TableDef> tables = electionTables();
+    static const QRegularExpression varchar(QStringLiteral("^VARCHAR\\((\\d+)\\)$"));
+    for (const TableDef& def : tables) {
+        if (def.name != table)
+            continue;
+        for (const ColumnDef& c : def.columns)
+            if (c.name.compare(column, Qt::CaseInsensitive) == 0) {
+                const auto match = varchar.match(c.type);
+                return match.hasMatch() ? match.captured(1).toInt() : 0;
+            }
+    }
+    return 0;
 }
 
 TableDef updateNet()

@@ -35,6 +35,9 @@ std::vector<TableDef> masterTables();   // DATEN/daten.s3db
 std::vector<TableDef> electionTables(); // every dat.s3db
 TableDef updateNet();                   // SV_UPDATES/update_net.s3db
 TableDef updateList();                  // SV_UPDATES/update_list.s3db
+// How many characters a VARCHAR column of an election table takes; 0 for any other column, so
+// an input field allows what the table holds.
+int electionWidth(const QString& table, const QString& column);
 
 // Staging layouts; two builders share a table name each, so these are separate definitions.
 TableDef importTemp();

@@ -62,6 +62,14 @@ EnablingTable EnablingTable::singleRow()
     return {browsing, browsing, {EditAction::Speichern, EditAction::Abbrechen}};
 }
 
+EnablingTable EnablingTable::onePerMaster()
+{
+    using A = EditAction;
+    return {{A::Neu, A::Uebernahme, A::Beenden},
+            {A::Aendern, A::Loeschen, A::Beenden},
+            {A::Speichern, A::Abbrechen}};
+}
+
 const QSet<EditAction>& EnablingTable::forState(EditState state) const
 {
     switch (state) {

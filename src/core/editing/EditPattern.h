@@ -32,6 +32,10 @@ struct EnablingTable
     // Screens of a table with exactly one row (party, program settings): the row is only
     // changed, and "Ändern" is offered even before it exists.
     static EnablingTable singleRow();
+    // Screens that hold at most one row for their master (the trustees of an area, the assembly
+    // of an election type): "Neu" and "Übernahme" only while there is none, "Ändern" and
+    // "Löschen" only while there is one.
+    static EnablingTable onePerMaster();
     const QSet<EditAction>& forState(EditState state) const;
 };
 

@@ -34,6 +34,13 @@ void RecordDialog::setScreenOpener(const QString& screen, ScreenOpener open)
     browsing();
 }
 
+void RecordDialog::passOpenersTo(RecordDialog& other) const
+{
+    for (auto it = m_openers.begin(); it != m_openers.end(); ++it)
+        if (!other.hasOpener(it.key()))
+            other.setScreenOpener(it.key(), it.value());
+}
+
 void RecordDialog::startInserting()
 {
     if (m_bar->machine().beginInsert()) {

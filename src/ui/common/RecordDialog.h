@@ -42,6 +42,9 @@ public:
     // The opener is told the purpose code it is called for.
     using ScreenOpener = std::function<void(const QString& aufruf)>;
     void setScreenOpener(const QString& screen, ScreenOpener open);
+    // Hands every opener of this screen on to a screen it opens, so that one reaches the same
+    // screens (the area screen opened from the election-type screen).
+    void passOpenersTo(RecordDialog& other) const;
     // Starts entering a new record, or changing the shown one, as the first-run assistant wants it.
     void startInserting();
     void startEditing();

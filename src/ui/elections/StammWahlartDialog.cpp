@@ -241,6 +241,7 @@ StammWahlartDialog::StammWahlartDialog(AppContext& ctx, QWidget* parent)
     setAfterDelete(AfterDelete::First);
     setScreenOpener(kAreas, [this](const QString&) {
         StammWahlbereichDialog areas(m_ctx, this);
+        passOpenersTo(areas);
         areas.exec();
     });
     connect(m_direct, &QCheckBox::toggled, this, [this](bool direct) {

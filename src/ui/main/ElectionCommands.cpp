@@ -9,6 +9,7 @@
 #include "ui/elections/StammWahlbereichDialog.h"
 #include "ui/elections/StammWahlenDialog.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/NominationCommands.h"
 
 namespace orv::ui {
 
@@ -26,10 +27,12 @@ void addElectionCommands(MainWindow& window, AppContext& ctx)
             return;
         }
         StammWahlartDialog screen(ctx, &window);
+        addNominationOpeners(screen, ctx);
         screen.exec();
     });
     window.setCommand(QStringLiteral("Wahlkreise"), [&window, &ctx] {
         StammWahlbereichDialog screen(ctx, &window);
+        addNominationOpeners(screen, ctx);
         screen.exec();
     });
 }

@@ -15,6 +15,7 @@
 #include "ui/main/InfoDialog.h"
 #include "ui/main/MainMenu.h"
 #include "ui/main/MasterDataCommands.h"
+#include "ui/main/NominationCommands.h"
 #include "ui/session/AuswahlStammwahlDialog.h"
 
 #include <QApplication>
@@ -121,6 +122,7 @@ MainWindow::MainWindow(AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
     connect(&m_ctx.session, &core::Session::changed, this, &MainWindow::refresh);
     refresh();
     addMasterDataCommands(*this, m_ctx);
+    addNominationCommands(*this, m_ctx);
     addAssistantCommand(*this, m_ctx);
 }
 
