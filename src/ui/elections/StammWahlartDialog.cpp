@@ -4,6 +4,7 @@
 #include "core/platform/Prompter.h"
 #include "core/session/Session.h"
 #include "ui/common/ScreenParts.h"
+#include "ui/nominations/CandidateScreens.h"
 #include "ui/common/StatusLine.h"
 #include "ui/elections/AuswahlWaDialog.h"
 #include "ui/elections/StammWahlbereichDialog.h"
@@ -254,6 +255,7 @@ StammWahlartDialog::StammWahlartDialog(AppContext& ctx, QWidget* parent)
     connect(m_trusteesButton, &QPushButton::clicked, this, &StammWahlartDialog::openTrustees);
     connect(m_candidatesButton, &QPushButton::clicked, this, &StammWahlartDialog::openCandidates);
     connect(m_assemblyButton, &QPushButton::clicked, this, [this] { open(QStringLiteral("F_STAMM_VERS")); });
+    offerCandidateScreens(*this, m_ctx);
     resize(sizeHint().expandedTo(QSize(720, 0)));
     reload(m_opened);
 }
