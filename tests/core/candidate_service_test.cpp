@@ -57,8 +57,10 @@ TEST(CandidateDerivation, SalutationBirthDateAndCallName)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.anrede.toStdString());
-        const Row entered{{"bew_anrede", c.anrede}, {"bew_geb_tag_monat", c.tagMonat},
-                          {"bew_geb_jahr", c.jahr},  {"bew_rufname", c.rufname},
+        const Row entered{{"bew_anrede", c.anrede},
+                          {"bew_geb_tag_monat", c.tagMonat},
+                          {"bew_geb_jahr", c.jahr},
+                          {"bew_rufname", c.rufname},
                           {"bew_rufname_stimm", c.stimm}};
         const Row row = CandidateService::derive(CandidateKind::Municipal, entered, {});
         EXPECT_EQ(row.value("bew_geschl").toString(), c.geschl);
@@ -84,10 +86,15 @@ TEST(CandidateDerivation, AreaKeysAndWrittenColumnsByKind)
         {CandidateKind::Direct, "DW", "Direktwahl", false, false, false, true, false},
         {CandidateKind::StateList, "", "", false, false, false, false, true},
     };
-    core::CandidateService::Context context{.wst_nr = "7", .wa_nr = "3", .md_nr = "1", .wk_nr = "1",
-                                            .wk_bez = "Nord", .p_bez = "Bürgerpartei", .p_bez_kurz = "BP"};
-    const Row entered{{"bew_nr", "2"},           {"bew_anrede", "Herr"},   {"bew_vorname", "Jan"},
-                      {"bew_nachname", "Ohm"},   {"bew_rufname", "Jan"},   {"bew_rufname_stimm", ""}};
+    core::CandidateService::Context context{.wst_nr = "7",
+                                            .wa_nr = "3",
+                                            .md_nr = "1",
+                                            .wk_nr = "1",
+                                            .wk_bez = "Nord",
+                                            .p_bez = "Bürgerpartei",
+                                            .p_bez_kurz = "BP"};
+    const Row entered{{"bew_nr", "2"},         {"bew_anrede", "Herr"}, {"bew_vorname", "Jan"},
+                      {"bew_nachname", "Ohm"}, {"bew_rufname", "Jan"}, {"bew_rufname_stimm", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.kind));
         const Row row = CandidateService::derive(c.kind, entered, context);
@@ -147,7 +154,8 @@ struct Fixture
         app.inst.addOrganisation("Ortsverein", "Nord", true);
         app.inst.markState("1");
         const QString nr = app.inst.addElection({.marked = true});
-        council = app.inst.addType({.wst_nr = nr, .md_nr = "1", .bez = "Ratswahl", .marked = true}).toString();
+        council =
+            app.inst.addType({.wst_nr = nr, .md_nr = "1", .bez = "Ratswahl", .marked = true}).toString();
         district = app.inst.addType({.wst_nr = nr, .md_nr = "1", .bez = "Kreiswahl"}).toString();
         app.inst.addArea({.wa_nr = council, .wk_nr = "1", .bez = "Nord"});
         app.inst.addArea({.wa_nr = district, .wk_nr = "1", .bez = "Kreis Nord"});
@@ -238,8 +246,9 @@ TEST(CandidatePropagation, IdenticalRowsAreReadOverTheIndex)
 TEST(CandidateTakeOver, CopiesWithoutPositionAndLeavesTheSource)
 {
     Fixture f;
-    core::Sql::exec(f.app.inst.dm().datDb(), "update bew set bew_nr = '3', bew_partei_kurz = 'BP', "
-                                             "bew_rufname = 'Anni' where nr = ?",
+    core::Sql::exec(f.app.inst.dm().datDb(),
+                    "update bew set bew_nr = '3', bew_partei_kurz = 'BP', "
+                    "bew_rufname = 'Anni' where nr = ?",
                     {f.second});
     core::CandidateTakeOver takeOver(f.app.inst.dm(), f.app.session, CandidateKind::Municipal);
     const QVariant key = takeOver.copy(f.second, {"9", f.council, "1", "Nord", "1"});

@@ -87,7 +87,8 @@ TEST(EditStateMachine, CandidateScreens)
         const char* editing;
     };
     const Case cases[] = {
-        {CandidateKind::Municipal, "neu import Beenden", "neu aendern loeschen import Beenden", "Speichern Abbrechen"},
+        {CandidateKind::Municipal, "neu import Beenden", "neu aendern loeschen import Beenden",
+         "Speichern Abbrechen"},
         {CandidateKind::Direct, "neu import Beenden", "aendern loeschen Beenden", "Speichern Abbrechen"},
         {CandidateKind::StateList, "neu Beenden", "neu aendern loeschen Beenden", "Speichern Abbrechen"},
     };

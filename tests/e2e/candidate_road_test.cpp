@@ -110,14 +110,17 @@ TEST(CandidateRoad, MunicipalElectionInNiedersachsen)
         app.inst.addType({.wst_nr = nr, .md_nr = md, .bez = "Ratswahl", .marked = true}).toString();
     const QString district = app.inst.addType({.wst_nr = nr, .md_nr = md, .bez = "Kreiswahl"}).toString();
     const QString mayor =
-        app.inst.addType({.wst_nr = nr, .md_nr = md, .bez = "Bürgermeisterwahl", .wahlbereich = "N"}).toString();
+        app.inst.addType({.wst_nr = nr, .md_nr = md, .bez = "Bürgermeisterwahl", .wahlbereich = "N"})
+            .toString();
     app.inst.addArea({.wa_nr = district, .wk_nr = "1", .bez = "Kreis Nord"});
     app.start();
 
     // Areas 1, 2, 3 through the area screen.
     {
         ui::StammWahlbereichDialog areas(app.ctx);
-        for (const auto& [number, name] : {std::pair{"1", "Altstadt"}, {"2", "Neustadt"}, {"3", "Südstadt"}}) {
+        const std::pair<const char*, const char*> numbered[] = {
+            {"1", "Altstadt"}, {"2", "Neustadt"}, {"3", "Südstadt"}};
+        for (const auto& [number, name] : numbered) {
             click(&areas, "neu");
             type(areas, "wahlbereich_nr_text", number);
             type(areas, "WK_BEZ", name);
@@ -181,7 +184,8 @@ TEST(CandidateRoad, MunicipalElectionInNiedersachsen)
     EXPECT_EQ(copy.value("bew_beruf"), "Lehrerin");
 
     // Changing her occupation asks once about the council row: Yes copies, No leaves it.
-    for (const auto& [beruf, yes] : {std::pair{"Richterin", true}, {"Ärztin", false}}) {
+    const std::pair<const char*, bool> changes[] = {{"Richterin", true}, {"Ärztin", false}};
+    for (const auto& [beruf, yes] : changes) {
         ui::BewDialog screen(app.ctx, core::CandidateKind::Municipal);
         click(&screen, "aendern");
         retype(screen, "bew_beruf", beruf);
@@ -223,10 +227,15 @@ TEST(CandidateRoad, StateListCandidateHasNoArea)
     app.inst.addParty("Bürgerpartei", "BP");
     app.inst.addUser("Erika Muster");
     const QString md = app.inst.addOrganisation("Ortsverein", "Nord", true).toString();
-    const QString nr = app.inst.addElection({.wa_nr = "3", .stem = "NDS\\LW\\0", .wahl_bez = "LANDTAGSWAHL", .marked = true});
+    const QString nr = app.inst.addElection(
+        {.wa_nr = "3", .stem = "NDS\\LW\\0", .wahl_bez = "LANDTAGSWAHL", .marked = true});
     const QString type = app.inst
-                             .addType({.wst_nr = nr, .md_nr = md, .bez = "Landtagswahl", .gebiet = "Niedersachsen",
-                                       .marked = true, .databaseFolder = "NDS\\LW\\0\\DAT"})
+                             .addType({.wst_nr = nr,
+                                       .md_nr = md,
+                                       .bez = "Landtagswahl",
+                                       .gebiet = "Niedersachsen",
+                                       .marked = true,
+                                       .databaseFolder = "NDS\\LW\\0\\DAT"})
                              .toString();
     app.start();
     ASSERT_EQ(app.session.akt_wahl_nr(), "3");

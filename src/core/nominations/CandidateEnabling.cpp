@@ -12,9 +12,13 @@ EnablingTable candidateEnabling(CandidateKind kind)
                 {A::Neu, A::Aendern, A::Loeschen, A::Uebernahme, A::Beenden},
                 {A::Speichern, A::Abbrechen}};
     case CandidateKind::Direct:
-        return {{A::Neu, A::Uebernahme, A::Beenden}, {A::Aendern, A::Loeschen, A::Beenden}, {A::Speichern, A::Abbrechen}};
+        return {{A::Neu, A::Uebernahme, A::Beenden},
+                {A::Aendern, A::Loeschen, A::Beenden},
+                {A::Speichern, A::Abbrechen}};
     case CandidateKind::StateList:
-        return {{A::Neu, A::Beenden}, {A::Neu, A::Aendern, A::Loeschen, A::Beenden}, {A::Speichern, A::Abbrechen}};
+        return {{A::Neu, A::Beenden},
+                {A::Neu, A::Aendern, A::Loeschen, A::Beenden},
+                {A::Speichern, A::Abbrechen}};
     }
     return EnablingTable::standard();
 }

@@ -29,8 +29,9 @@ QString CandidateNames::auswahl(const QString& nachname, const QString& vorname)
     return nachname + QStringLiteral(", ") + vorname;
 }
 
-CandidateNames::Forms CandidateNames::forms(const QString& titel, const QString& zusatz, const QString& nachname,
-                                            const QString& vorname, AffixInFourth affix)
+CandidateNames::Forms CandidateNames::forms(const QString& titel, const QString& zusatz,
+                                            const QString& nachname, const QString& vorname,
+                                            AffixInFourth affix)
 {
     const QString t = titel.trimmed();
     const QString z = zusatz.trimmed();

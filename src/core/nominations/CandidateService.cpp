@@ -7,13 +7,17 @@
 #include "core/platform/Prompter.h"
 #include "core/session/Session.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <QSet>
+#include <algorithm>
 
 namespace orv::core {
 
 namespace b = db::bew;
 
-const QString CandidateService::positionsMessage = QStringLiteral("Listenpositionen nicht oder doppelt vergeben !");
+const QString CandidateService::positionsMessage =
+    QStringLiteral("Listenpositionen nicht oder doppelt vergeben !");
 const QString CandidateService::identicalQuestionHead =
     QStringLiteral("Es wurden weitere identische Bewerberdaten für folgende Wahl gefunden:");
 
@@ -28,37 +32,77 @@ QString text(const Row& row, QLatin1String column)
 // doctorate added later still finds the person's other nominations.
 const QList<QLatin1String>& personKey()
 {
-    static const QList<QLatin1String> key{b::bew_nachname, b::bew_vorname,     b::bew_gebdat,
-                                          b::bew_name_zusatz, b::bew_strasse,  b::bew_hsnr,
-                                          b::bew_hsnr_zusatz, b::bew_plz,      b::bew_ort};
+    static const QList<QLatin1String> key{b::bew_nachname,    b::bew_vorname, b::bew_gebdat,
+                                          b::bew_name_zusatz, b::bew_strasse, b::bew_hsnr,
+                                          b::bew_hsnr_zusatz, b::bew_plz,     b::bew_ort};
     return key;
 }
 
 // What a change hands on to the person's other rows.
 const QList<QLatin1String>& handedOn()
 {
-    static const QList<QLatin1String> columns{
-        b::bew_titel,          b::bew_vorname,        b::bew_nachname,      b::bew_name_zusatz,
-        b::bew_strasse,        b::bew_hsnr,           b::bew_hsnr_zusatz,   b::bew_plz,
-        b::bew_ort,            b::bew_gebdat,         b::bew_geb_tag_monat, b::bew_geb_jahr,
-        b::bew_gebort,         b::bew_beruf,          b::bew_staat,         b::bew_staat_schl,
-        b::bew_staat_angeh,    b::bew_partei_mitgl,   b::bew_tel_d,         b::bew_tel_p,
-        b::bew_fax,            b::bew_mail,           b::bew_pass_art,      b::bew_pass_nr,
-        b::bew_pass_dat_ausst, b::bew_pass_beh_ausst, b::bew_pass_beh_verl, b::bew_wohnsitz_dat};
+    static const QList<QLatin1String> columns{b::bew_titel,
+                                              b::bew_vorname,
+                                              b::bew_nachname,
+                                              b::bew_name_zusatz,
+                                              b::bew_strasse,
+                                              b::bew_hsnr,
+                                              b::bew_hsnr_zusatz,
+                                              b::bew_plz,
+                                              b::bew_ort,
+                                              b::bew_gebdat,
+                                              b::bew_geb_tag_monat,
+                                              b::bew_geb_jahr,
+                                              b::bew_gebort,
+                                              b::bew_beruf,
+                                              b::bew_staat,
+                                              b::bew_staat_schl,
+                                              b::bew_staat_angeh,
+                                              b::bew_partei_mitgl,
+                                              b::bew_tel_d,
+                                              b::bew_tel_p,
+                                              b::bew_fax,
+                                              b::bew_mail,
+                                              b::bew_pass_art,
+                                              b::bew_pass_nr,
+                                              b::bew_pass_dat_ausst,
+                                              b::bew_pass_beh_ausst,
+                                              b::bew_pass_beh_verl,
+                                              b::bew_wohnsitz_dat};
     return columns;
 }
 
 // The columns typed on the screens; the derived ones are added on saving.
 const QList<QLatin1String>& typed()
 {
-    static const QList<QLatin1String> columns{
-        b::bew_nr,          b::bew_anrede,        b::bew_titel,          b::bew_vorname,
-        b::bew_nachname,    b::bew_name_zusatz,   b::bew_rufname,        b::bew_rufname_stimm,
-        b::bew_strasse,     b::bew_hsnr,          b::bew_hsnr_zusatz,    b::bew_plz,
-        b::bew_ort,         b::bew_ortschaft,     b::bew_gebort,         b::bew_beruf,
-        b::bew_partei_mitgl, b::bew_tel_p,        b::bew_tel_d,          b::bew_fax,
-        b::bew_mail,        b::bew_pass_art,      b::bew_pass_nr,        b::bew_pass_dat_ausst,
-        b::bew_pass_beh_ausst, b::bew_pass_dat_verl, b::bew_pass_beh_verl, b::bew_wohnsitz_dat};
+    static const QList<QLatin1String> columns{b::bew_nr,
+                                              b::bew_anrede,
+                                              b::bew_titel,
+                                              b::bew_vorname,
+                                              b::bew_nachname,
+                                              b::bew_name_zusatz,
+                                              b::bew_rufname,
+                                              b::bew_rufname_stimm,
+                                              b::bew_strasse,
+                                              b::bew_hsnr,
+                                              b::bew_hsnr_zusatz,
+                                              b::bew_plz,
+                                              b::bew_ort,
+                                              b::bew_ortschaft,
+                                              b::bew_gebort,
+                                              b::bew_beruf,
+                                              b::bew_partei_mitgl,
+                                              b::bew_tel_p,
+                                              b::bew_tel_d,
+                                              b::bew_fax,
+                                              b::bew_mail,
+                                              b::bew_pass_art,
+                                              b::bew_pass_nr,
+                                              b::bew_pass_dat_ausst,
+                                              b::bew_pass_beh_ausst,
+                                              b::bew_pass_dat_verl,
+                                              b::bew_pass_beh_verl,
+                                              b::bew_wohnsitz_dat};
     return columns;
 }
 
@@ -169,15 +213,16 @@ bool CandidateService::positionsFaulty(const std::vector<Row>& candidates)
     return false;
 }
 
-QString CandidateService::identicalQuestion(const Row& other, const QString& typeText, const QString& areaText)
+QString CandidateService::identicalQuestion(const Row& other, const QString& typeText,
+                                            const QString& areaText)
 {
     const QChar lf(QLatin1Char('\n'));
     const QChar blank(QLatin1Char(' '));
-    return identicalQuestionHead + lf + lf + typeText + lf + areaText + lf + lf + text(other, b::bew_auswahl) + lf +
-           text(other, b::bew_strasse) + blank + text(other, b::bew_hsnr) + blank + text(other, b::bew_hsnr_zusatz) +
-           lf + text(other, b::bew_plz) + blank + text(other, b::bew_ort) + lf + lf +
-           QStringLiteral("Geburtsdatum: ") + text(other, b::bew_gebdat) + lf + lf +
-           QStringLiteral("Soll dieser Datensatz ebenfalls geändert werden?'");
+    return identicalQuestionHead + lf + lf + typeText + lf + areaText + lf + lf +
+           text(other, b::bew_auswahl) + lf + text(other, b::bew_strasse) + blank + text(other, b::bew_hsnr) +
+           blank + text(other, b::bew_hsnr_zusatz) + lf + text(other, b::bew_plz) + blank +
+           text(other, b::bew_ort) + lf + lf + QStringLiteral("Geburtsdatum: ") + text(other, b::bew_gebdat) +
+           lf + lf + QStringLiteral("Soll dieser Datensatz ebenfalls geändert werden?'");
 }
 
 std::vector<Row> CandidateService::activeAreas() const
@@ -224,8 +269,8 @@ std::vector<Row> CandidateService::candidateList(const QString& wk_nr) const
     if (m_session.currentWaNr().isNull())
         return {};
     return Sql::rows(m_dm.datDb(),
-                     QStringLiteral("select nr, bew_nr, bew_vorname, bew_nachname from bew where ") + scopeWhere() +
-                         QStringLiteral(" order by cast(bew_nr as integer), bew_nr, nr"),
+                     QStringLiteral("select nr, bew_nr, bew_vorname, bew_nachname from bew where ") +
+                         scopeWhere() + QStringLiteral(" order by cast(bew_nr as integer), bew_nr, nr"),
                      scopeBinds(wk_nr));
 }
 
@@ -236,7 +281,13 @@ std::optional<Row> CandidateService::candidate(const QVariant& key) const
 
 std::vector<Row> CandidateService::countries() const
 {
-    return m_dm.staat().rows({}, {}, db::staat::staat_bez);
+    // In the German alphabet, where Ägypten comes before Albanien.
+    std::vector<Row> rows = m_dm.staat().rows();
+    QCollator german{QLocale(QLocale::German, QLocale::Germany)};
+    std::stable_sort(rows.begin(), rows.end(), [&german](const Row& x, const Row& y) {
+        return german.compare(text(x, db::staat::staat_bez), text(y, db::staat::staat_bez)) < 0;
+    });
+    return rows;
 }
 
 std::vector<Row> CandidateService::places() const
@@ -267,7 +318,8 @@ void CandidateService::checkPositions(const QString& wk_nr)
         m_prompter.inform(positionsMessage);
 }
 
-CandidateService::Context CandidateService::context(const std::optional<Row>& area, const QString& countryKey) const
+CandidateService::Context CandidateService::context(const std::optional<Row>& area,
+                                                    const QString& countryKey) const
 {
     Context c;
     c.wst_nr = m_session.currentWahlNr();
@@ -307,15 +359,16 @@ std::vector<Row> CandidateService::identicalRows(const Row& before, const QVaria
         if (m_kind == CandidateKind::StateList)
             where += QStringLiteral(" and coalesce(b.wk_nr, '') = ''");
     }
-    return Sql::rows(m_dm.datDb(),
-                     QStringLiteral("select b.*, "
-                                    "(select w.wahlart_ausw from wahlart w where w.WST_NR = ? "
-                                    "and cast(w.WA_NR as text) = cast(b.wa_nr as text) limit 1) as type_text, "
-                                    "(select a.auswahl from wahlbereich a where cast(a.WA_NR as text) = "
-                                    "cast(b.wa_nr as text) and a.WK_NR = b.wk_nr limit 1) as area_text "
-                                    "from bew b where ") +
-                         where + QStringLiteral(" order by b.nr"),
-                     binds);
+    return Sql::rows(
+        m_dm.datDb(),
+        QStringLiteral("select b.*, "
+                       "(select w.wahlart_ausw from wahlart w where w.WST_NR = ? "
+                       "and cast(w.WA_NR as text) = cast(b.wa_nr as text) limit 1) as type_text, "
+                       "(select a.auswahl from wahlbereich a where cast(a.WA_NR as text) = "
+                       "cast(b.wa_nr as text) and a.WK_NR = b.wk_nr limit 1) as area_text "
+                       "from bew b where ") +
+            where + QStringLiteral(" order by b.nr"),
+        binds);
 }
 
 QVariant CandidateService::save(const QVariant& key, const Row& entered, const std::optional<Row>& area)

@@ -36,15 +36,15 @@ QVariant CandidateTakeOver::copy(const QVariant& sourceKey, const Target& target
     // The party's short name and the position are not copied: the position is the user's to
     // give in the new list.
     static const QList<QLatin1String> copied{
-        b::bew_anrede,          b::bew_anrede_02,      b::bew_geschl,         b::bew_titel,
-        b::bew_auswahl,         b::bew_vorname,        b::bew_nachname,       b::bew_name_zusatz,
-        b::bew_strasse,         b::bew_hsnr,           b::bew_hsnr_zusatz,    b::bew_plz,
-        b::bew_ort,             b::bew_gebdat,         b::bew_geb_jahr,       b::bew_geb_tag_monat,
-        b::bew_gebort,          b::bew_beruf,          b::bew_staat,          b::bew_staat_schl,
-        b::bew_staat_angeh,     b::bew_partei_mitgl,   b::bew_tel_p,          b::bew_tel_d,
-        b::bew_fax,             b::bew_mail,           b::bew_partei,         b::bew_pass_art,
-        b::bew_pass_nr,         b::bew_pass_dat_ausst, b::bew_pass_beh_ausst, b::bew_pass_dat_verl,
-        b::bew_pass_beh_verl,   b::bew_wohnsitz_dat};
+        b::bew_anrede,        b::bew_anrede_02,      b::bew_geschl,         b::bew_titel,
+        b::bew_auswahl,       b::bew_vorname,        b::bew_nachname,       b::bew_name_zusatz,
+        b::bew_strasse,       b::bew_hsnr,           b::bew_hsnr_zusatz,    b::bew_plz,
+        b::bew_ort,           b::bew_gebdat,         b::bew_geb_jahr,       b::bew_geb_tag_monat,
+        b::bew_gebort,        b::bew_beruf,          b::bew_staat,          b::bew_staat_schl,
+        b::bew_staat_angeh,   b::bew_partei_mitgl,   b::bew_tel_p,          b::bew_tel_d,
+        b::bew_fax,           b::bew_mail,           b::bew_partei,         b::bew_pass_art,
+        b::bew_pass_nr,       b::bew_pass_dat_ausst, b::bew_pass_beh_ausst, b::bew_pass_dat_verl,
+        b::bew_pass_beh_verl, b::bew_wohnsitz_dat};
     auto table = m_dm.bew();
     Transaction tx(m_dm.datDb());
     const auto source = table.byKey(sourceKey);

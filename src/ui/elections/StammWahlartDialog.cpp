@@ -4,11 +4,11 @@
 #include "core/platform/Prompter.h"
 #include "core/session/Session.h"
 #include "ui/common/ScreenParts.h"
-#include "ui/nominations/CandidateScreens.h"
 #include "ui/common/StatusLine.h"
 #include "ui/elections/AuswahlWaDialog.h"
 #include "ui/elections/StammWahlbereichDialog.h"
 #include "ui/masterdata/AuswahlAgsDialog.h"
+#include "ui/nominations/CandidateScreens.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace orv::ui {
 
@@ -33,9 +34,10 @@ AuswahlWaWberBewDialog::AuswahlWaWberBewDialog(AppContext& ctx, core::CandidateK
     setObjectName(QStringLiteral("F_AUSWAHL_WA_WBER_BEW"));
     setWindowTitle(QStringLiteral("Auswahl - Wahlart/Wahlbereich/Bewerber"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Wählen Sie bitte die gewünschte Wahlart, den Wahlbereich/Wahlkreis \n"
-                                                "und den gewünschten Bewerber aus:"),
-                                 this));
+    layout->addWidget(
+        new QLabel(QStringLiteral("Wählen Sie bitte die gewünschte Wahlart, den Wahlbereich/Wahlkreis \n"
+                                  "und den gewünschten Bewerber aus:"),
+                   this));
     auto* form = new QFormLayout;
     m_types->setObjectName(QStringLiteral("dbcb_1"));
     m_areas->setObjectName(QStringLiteral("dbcb_2"));
@@ -88,7 +90,8 @@ void AuswahlWaWberBewDialog::chooseType(bool byUser)
     int index = 0;
     if (!byUser)
         for (int i = 0; i < m_areaRows->rowCount(); ++i)
-            if (m_areaRows->rows()[std::size_t(i)].value(core::db::wahlbereich::WK_NR).toString() == m_target.wk_nr)
+            if (m_areaRows->rows()[std::size_t(i)].value(core::db::wahlbereich::WK_NR).toString() ==
+                m_target.wk_nr)
                 index = i;
     m_areas->setCurrentIndex(index);
     chooseArea(false);
@@ -98,11 +101,10 @@ void AuswahlWaWberBewDialog::chooseType(bool byUser)
 
 void AuswahlWaWberBewDialog::chooseArea(bool byUser)
 {
-    const QString wk = m_areas->currentIndex() < 0
-                           ? QString()
-                           : m_areaRows->rows()[std::size_t(m_areas->currentIndex())]
-                                 .value(core::db::wahlbereich::WK_NR)
-                                 .toString();
+    const QString wk = m_areas->currentIndex() < 0 ? QString()
+                                                   : m_areaRows->rows()[std::size_t(m_areas->currentIndex())]
+                                                         .value(core::db::wahlbereich::WK_NR)
+                                                         .toString();
     core::guarded(m_ctx.prompter,
                   [&] { m_candidateRows->setRows(m_takeOver.candidates(m_types->currentData(), wk)); });
     const bool hasCandidate = m_candidateRows->rowCount() > 0;

@@ -50,7 +50,8 @@ const core::TableDef& bewTable()
 
 core::Lookup salutations()
 {
-    return core::Lookup({{QStringLiteral("Frau"), QStringLiteral("Frau")}, {QStringLiteral("Herr"), QStringLiteral("Herr")}});
+    return core::Lookup(
+        {{QStringLiteral("Frau"), QStringLiteral("Frau")}, {QStringLiteral("Herr"), QStringLiteral("Herr")}});
 }
 
 const QString kNoArea = QStringLiteral("Für diese Wahlart wurde noch kein Wahlkreis/Wahlbereich definiert!");
@@ -81,12 +82,14 @@ QString BewDialog::caption(CandidateKind kind, const QString& akt_wahl_nr, const
         return QStringLiteral("Bewerberdaten zur Landtagswahl");
     if (akt_wahl_nr == QLatin1String("4"))
         return QStringLiteral("Bewerberdaten zur Kommunalwahl");
-    return kind == CandidateKind::Municipal ? QStringLiteral("Bewerber - Kommunalwahlen")
-                                            : QStringLiteral("Bewerber zur Landtagswahl - Landeswahlvorschläge");
+    return kind == CandidateKind::Municipal
+               ? QStringLiteral("Bewerber - Kommunalwahlen")
+               : QStringLiteral("Bewerber zur Landtagswahl - Landeswahlvorschläge");
 }
 
 BewDialog::BewDialog(AppContext& ctx, CandidateKind kind, const QString& aufruf, QWidget* parent)
-    : RecordDialog(ctx, screenName(kind), caption(kind, ctx.session.akt_wahl_nr(), ctx.session.akt_land_wahl()),
+    : RecordDialog(ctx, screenName(kind),
+                   caption(kind, ctx.session.akt_wahl_nr(), ctx.session.akt_land_wahl()),
                    core::candidateButtons(kind), core::candidateEnabling(kind), parent),
       m_kind(kind)
 {
@@ -129,7 +132,8 @@ BewDialog::BewDialog(AppContext& ctx, CandidateKind kind, const QString& aufruf,
     m_listTab = new QWidget(m_tabs);
     auto* listLayout = new QVBoxLayout(m_listTab);
     if (kind == CandidateKind::Direct) {
-        auto* notice = new QLabel(QStringLiteral("Hinweis: Bei Direktwahlen ist nur ein Bewerber zulässig !"), m_listTab);
+        auto* notice = new QLabel(QStringLiteral("Hinweis: Bei Direktwahlen ist nur ein Bewerber zulässig !"),
+                                  m_listTab);
         notice->setObjectName(QStringLiteral("lb_hinweis"));
         listLayout->addWidget(notice);
     }
@@ -171,7 +175,8 @@ BewDialog::BewDialog(AppContext& ctx, CandidateKind kind, const QString& aufruf,
     });
     if (m_areaPanel)
         m_areaPanel->setVisible(!territory());
-    if (kind == CandidateKind::Municipal && !territory() && !m_hasArea && aufruf == QLatin1String("wahlbereich"))
+    if (kind == CandidateKind::Municipal && !territory() && !m_hasArea &&
+        aufruf == QLatin1String("wahlbereich"))
         ctx.prompter.inform(kNoArea);
     resize(sizeHint().expandedTo(QSize(760, 560)));
     reload({});
@@ -189,7 +194,8 @@ bool BewDialog::territory() const
 
 QLineEdit* BewDialog::field(QWidget* parent, const QString& column, const QString& name)
 {
-    QLineEdit* edit = ScreenParts::inputField(parent, name.isEmpty() ? column : name, bewTable().width(column));
+    QLineEdit* edit =
+        ScreenParts::inputField(parent, name.isEmpty() ? column : name, bewTable().width(column));
     fields().bind(column, name);
     return edit;
 }
@@ -202,7 +208,8 @@ QWidget* BewDialog::personTab()
     panel->setObjectName(QStringLiteral("p_person"));
     auto* form = new QGridLayout(panel);
     int line = 0;
-    const auto addLine = [&](const QString& label, QWidget* first, std::initializer_list<QWidget*> more = {}) {
+    const auto addLine = [&](const QString& label, QWidget* first,
+                             std::initializer_list<QWidget*> more = {}) {
         auto* caption = new QLabel(label, panel);
         caption->setBuddy(first);
         form->addWidget(caption, line, 0);
@@ -239,13 +246,13 @@ QWidget* BewDialog::personTab()
         ballotButton->setText(QStringLiteral("..."));
         ballotButton->setToolTip(QStringLiteral("Abweichender Rufname für den Stimmzettel!"));
         addLine(QStringLiteral("Rufname:"), rufname, {ballotButton});
-        bar().addEditWidget(ballotButton);
 
         m_ballotPanel = new QFrame(panel);
         m_ballotPanel->setObjectName(QStringLiteral("p_rufname_stimm"));
         m_ballotPanel->setFrameShape(QFrame::StyledPanel);
         auto* ballot = new QHBoxLayout(m_ballotPanel);
-        auto* ballotLabel = new QLabel(QStringLiteral("Ggf. abweichender Rufname für den Stimmzettel:"), m_ballotPanel);
+        auto* ballotLabel =
+            new QLabel(QStringLiteral("Ggf. abweichender Rufname für den Stimmzettel:"), m_ballotPanel);
         QLineEdit* stimm = field(m_ballotPanel, b::bew_rufname_stimm);
         ballotLabel->setBuddy(stimm);
         auto* closeBallot = new QToolButton(m_ballotPanel);
@@ -333,7 +340,8 @@ QWidget* BewDialog::personTab()
     fields().bind(b::bew_staat_angeh, {}, FieldBinder::Use::Show);
     addLine(QStringLiteral("Staat/Staatenschlüssel:"), m_countries, {m_countryKey, m_nationality});
     if (m_kind == CandidateKind::Direct) {
-        m_euNotice = new QLabel(QStringLiteral("Bei Unionsbürgern bitte die Zusatzangaben erfassen !"), panel);
+        m_euNotice =
+            new QLabel(QStringLiteral("Bei Unionsbürgern bitte die Zusatzangaben erfassen !"), panel);
         m_euNotice->setObjectName(QStringLiteral("lb_unionsbuerger"));
         m_euNotice->setStyleSheet(QStringLiteral("QLabel { color: #c62828; }"));
         form->addWidget(m_euNotice, line++, 1);
@@ -346,10 +354,12 @@ QWidget* BewDialog::personTab()
     auto* memberRow = new QHBoxLayout(memberBox);
     memberRow->setContentsMargins(0, 0, 0, 0);
     m_member = new QButtonGroup(this);
-    const core::Lookup yesNo({{QStringLiteral("Ja"), QStringLiteral("J")}, {QStringLiteral("Nein"), QStringLiteral("N")}});
+    const core::Lookup yesNo(
+        {{QStringLiteral("Ja"), QStringLiteral("J")}, {QStringLiteral("Nein"), QStringLiteral("N")}});
     for (int i = 0; i < int(yesNo.items().size()); ++i) {
         auto* choice = new QRadioButton(yesNo.items()[std::size_t(i)].text, memberBox);
-        choice->setObjectName(QStringLiteral("bew_partei_mitgl_") + yesNo.items()[std::size_t(i)].key.toString());
+        choice->setObjectName(QStringLiteral("bew_partei_mitgl_") +
+                              yesNo.items()[std::size_t(i)].key.toString());
         m_member->addButton(choice, i);
         memberRow->addWidget(choice);
     }
@@ -368,11 +378,12 @@ QWidget* BewDialog::personTab()
         });
         columns->addWidget(m_streets, 2);
         m_streets->hide();
-        connect(m_streets, &StreetPicker::streetChosen, this, [strasse, ort, hsnr](const QString& street, const QString& place) {
-            strasse->setText(street);
-            ort->setText(place);
-            hsnr->setFocus();
-        });
+        connect(m_streets, &StreetPicker::streetChosen, this,
+                [strasse, ort, hsnr](const QString& street, const QString& place) {
+                    strasse->setText(street);
+                    ort->setText(place);
+                    hsnr->setFocus();
+                });
         connect(strasse, &QLineEdit::textEdited, m_streets, &StreetPicker::seek);
     }
     bar().addEditWidget(panel);
@@ -400,8 +411,9 @@ QWidget* BewDialog::extraTab()
     auto* passRow = new QHBoxLayout(passKinds);
     passRow->setContentsMargins(0, 0, 0, 0);
     m_passport = new QButtonGroup(this);
-    const core::Lookup kinds({{QStringLiteral("Identitätsausweis (Personalausweis)"), QStringLiteral("Identitätsausweises")},
-                              {QStringLiteral("Reisepass"), QStringLiteral("Reisepasses")}});
+    const core::Lookup kinds(
+        {{QStringLiteral("Identitätsausweis (Personalausweis)"), QStringLiteral("Identitätsausweises")},
+         {QStringLiteral("Reisepass"), QStringLiteral("Reisepasses")}});
     for (int i = 0; i < int(kinds.items().size()); ++i) {
         auto* choice = new QRadioButton(kinds.items()[std::size_t(i)].text, passKinds);
         choice->setObjectName(QStringLiteral("bew_pass_art_%1").arg(i));
@@ -425,12 +437,14 @@ QWidget* BewDialog::extraTab()
     since->setMaximumWidth(110);
     since->setAccessibleName(QStringLiteral("Wohnsitz im Wahlgebiet seit"));
     residence->addWidget(since);
-    residence->addWidget(new QLabel(QStringLiteral("einen Wohnsitz im Wahlgebiet (Gemeinde/Landkreis) *) ."), eu));
+    residence->addWidget(
+        new QLabel(QStringLiteral("einen Wohnsitz im Wahlgebiet (Gemeinde/Landkreis) *) ."), eu));
     residence->addStretch();
     euForm->addRow(residence);
-    auto* footnote = new QLabel(QStringLiteral("*) Nur ausfüllen, wenn eine Meldepflicht nach den melderechtlichen "
-                                               "Vorschriften nicht besteht)."),
-                                eu);
+    auto* footnote =
+        new QLabel(QStringLiteral("*) Nur ausfüllen, wenn eine Meldepflicht nach den melderechtlichen "
+                                  "Vorschriften nicht besteht)."),
+                   eu);
     footnote->setWordWrap(true);
     euForm->addRow(footnote);
     layout->addWidget(eu);
@@ -493,14 +507,12 @@ void BewDialog::shown(const Row& row)
 
 Row BewDialog::newRow()
 {
+    // Most candidates are German: the country comes preset.
     Row row{{b::bew_partei_mitgl, QStringLiteral("J")}, {b::bew_staat_schl, QStringLiteral("000")}};
-    guarded([&] {
-        // Most candidates are German: the country comes preset.
-        if (m_kind != CandidateKind::Direct)
-            for (const Row& country : m_countryRows->rows())
-                if (country.value(core::db::staat::staat_schl).toString() == QLatin1String("000"))
-                    row.insert(b::bew_staat_angeh, country.value(core::db::staat::staat_angeh));
-    });
+    if (m_kind != CandidateKind::Direct)
+        for (const Row& country : m_countryRows->rows())
+            if (country.value(core::db::staat::staat_schl).toString() == QLatin1String("000"))
+                row.insert(b::bew_staat_angeh, country.value(core::db::staat::staat_angeh));
     if (m_kind == CandidateKind::Direct)
         row.insert(b::bew_anrede, QStringLiteral("Frau"));
     return row;
@@ -509,7 +521,8 @@ Row BewDialog::newRow()
 Row BewDialog::edited()
 {
     Row values = fields().read();
-    values.insert(b::bew_staat_schl, m_countries->currentIndex() >= 0 ? m_countries->currentData().toString() : QString());
+    values.insert(b::bew_staat_schl,
+                  m_countries->currentIndex() >= 0 ? m_countries->currentData().toString() : QString());
     return values;
 }
 
@@ -555,7 +568,6 @@ void BewDialog::browsing()
         if (m_ballotPanel)
             m_ballotPanel->hide();
     }
-    m_countries->setEnabled(editing);
     if (m_kind == CandidateKind::Municipal && !territory() && !m_hasArea)
         // Without an active area a candidate would be stored under none.
         for (EditAction action : {EditAction::Neu, EditAction::Uebernahme})

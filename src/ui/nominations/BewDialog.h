@@ -27,11 +27,13 @@ class BewDialog : public RecordDialog
 public:
     // `aufruf` is the purpose the screen is opened for: empty, or "wahlbereich" from the area
     // and election-type screens, which want to be told when there is no active area.
-    BewDialog(AppContext& ctx, core::CandidateKind kind, const QString& aufruf = {}, QWidget* parent = nullptr);
+    BewDialog(AppContext& ctx, core::CandidateKind kind, const QString& aufruf = {},
+              QWidget* parent = nullptr);
 
     static QString screenName(core::CandidateKind kind);
     // The caption for the state and election kind in view.
-    static QString caption(core::CandidateKind kind, const QString& akt_wahl_nr, const QString& akt_land_wahl);
+    static QString caption(core::CandidateKind kind, const QString& akt_wahl_nr,
+                           const QString& akt_land_wahl);
 
 protected:
     std::vector<core::Row> listRows() override;

@@ -15,8 +15,8 @@ namespace str = core::db::stamm_str;
 namespace orte = core::db::stamm_str_orte;
 
 StreetPicker::StreetPicker(QWidget* parent, Streets streets)
-    : QFrame(parent), m_streets(std::move(streets)), m_places(new QComboBox(this)), m_list(new QListView(this)),
-      m_placeRows(new RowModel({{orte::STR_ORT, {}}}, orte::NR, this)),
+    : QFrame(parent), m_streets(std::move(streets)), m_places(new QComboBox(this)),
+      m_list(new QListView(this)), m_placeRows(new RowModel({{orte::STR_ORT, {}}}, orte::NR, this)),
       m_streetRows(new RowModel({{str::STR, {}}}, str::NR, this))
 {
     setObjectName(QStringLiteral("p_strassen"));
