@@ -232,14 +232,15 @@ TEST(CandidatePropagation, NewCandidateAsksNothingAndDirectScreenAsksNothing)
 TEST(CandidatePropagation, IdenticalRowsAreReadOverTheIndex)
 {
     Fixture f;
-    const QString plan =
-        core::Sql::rows(f.app.inst.dm().datDb(),
-                        "explain query plan select b.* from bew b where coalesce(b.bew_nachname, '') = ? and "
-                        "coalesce(b.bew_vorname, '') = ? and coalesce(b.bew_gebdat, '') = ? and b.nr <> ?",
-                        {"Kaiser", "Anna", "01.02.1970", 0})
-            .front()
-            .value("detail")
-            .toString();
+    const QString plan = core::Sql::rows(f.app.inst.dm().datDb(),
+                                         "explain query plan select b.* from bew b where "
+                                         "coalesce(b.bew_nachname, '') = coalesce(?, '') and "
+                                         "coalesce(b.bew_vorname, '') = coalesce(?, '') and "
+                                         "coalesce(b.bew_gebdat, '') = coalesce(?, '') and b.nr <> ?",
+                                         {"Kaiser", "Anna", "01.02.1970", 0})
+                             .front()
+                             .value("detail")
+                             .toString();
     EXPECT_TRUE(plan.contains("INDEX bew_person")) << plan.toStdString();
 }
 

@@ -229,14 +229,14 @@ TEST(CandidateRoad, StateListCandidateHasNoArea)
     const QString md = app.inst.addOrganisation("Ortsverein", "Nord", true).toString();
     const QString nr = app.inst.addElection(
         {.wa_nr = "3", .stem = "NDS\\LW\\0", .wahl_bez = "LANDTAGSWAHL", .marked = true});
-    const QString type = app.inst
-                             .addType({.wst_nr = nr,
-                                       .md_nr = md,
-                                       .bez = "Landtagswahl",
-                                       .gebiet = "Niedersachsen",
-                                       .marked = true,
-                                       .databaseFolder = "NDS\\LW\\0\\DAT"})
-                             .toString();
+    const QString listType = app.inst
+                                 .addType({.wst_nr = nr,
+                                           .md_nr = md,
+                                           .bez = "Landtagswahl",
+                                           .gebiet = "Niedersachsen",
+                                           .marked = true,
+                                           .databaseFolder = "NDS\\LW\\0\\DAT"})
+                                 .toString();
     app.start();
     ASSERT_EQ(app.session.akt_wahl_nr(), "3");
 
@@ -255,7 +255,7 @@ TEST(CandidateRoad, StateListCandidateHasNoArea)
 
     const auto row = app.inst.dm().bew().first("bew_nachname = 'Ost'");
     ASSERT_TRUE(row);
-    EXPECT_EQ(row->value("wa_nr"), type);
+    EXPECT_EQ(row->value("wa_nr"), listType);
     EXPECT_EQ(row->value("wk_nr").toString(), "");
     EXPECT_TRUE(row->value("wk_nr").isValid() && !row->value("wk_nr").isNull()) << "empty text, not null";
     EXPECT_EQ(row->value("bew_nr"), "1");

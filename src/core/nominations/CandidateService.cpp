@@ -347,7 +347,8 @@ std::vector<Row> CandidateService::identicalRows(const Row& before, const QVaria
     QString where;
     QVariantList binds{m_session.currentWahlNr()};
     for (QLatin1String column : personKey()) {
-        where += QStringLiteral("coalesce(b.%1, '') = ? and ").arg(column);
+        // An empty entry is bound as NULL, which equals nothing; both sides count it as ''.
+        where += QStringLiteral("coalesce(b.%1, '') = coalesce(?, '') and ").arg(column);
         binds << text(before, column);
     }
     where += QStringLiteral("b.nr <> ?");
@@ -375,8 +376,9 @@ QVariant CandidateService::save(const QVariant& key, const Row& entered, const s
 {
     Row values = derive(m_kind, entered, context(area, text(entered, b::bew_staat_schl)));
     if (key.isNull() && m_kind == CandidateKind::StateList)
+        // Empty text, not NULL: the state list is the rows whose area is ''.
         for (QLatin1String column : {b::wk_nr, b::bew_wk_nr, b::wk_bez, b::wst_nr})
-            values.insert(column, QString());
+            values.insert(column, QStringLiteral(""));
 
     // The person's other rows, read as they stand before this save, and the user's answers.
     std::vector<Row> others;
