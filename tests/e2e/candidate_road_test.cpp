@@ -131,6 +131,9 @@ TEST(CandidateRoad, MunicipalElectionInNiedersachsen)
     {
         ui::BewDialog screen(app.ctx, core::CandidateKind::Municipal);
         EXPECT_EQ(screen.windowTitle(), "Bewerberdaten zur Kommunalwahl");
+        // The program stands on the area entered last; the user goes to area 1.
+        EXPECT_EQ(child<QComboBox>(screen, "dbcb_3")->currentText(), "3 - Südstadt");
+        stepArea(screen, Qt::Key_Home);
         EXPECT_EQ(child<QComboBox>(screen, "dbcb_3")->currentText(), "1 - Altstadt");
         enter(screen, {"1", "Frau", "Dr.", "Anna Maria", "Kaiser", "von"});
         enter(screen, {"2", "Herr", "", "Jan", "Berg", ""});

@@ -150,8 +150,11 @@ TEST(CandidateScreens, StreetPicker)
     type(screen, "bew_strasse", "ba");
     auto* streets = child<QListView>(screen, "DBLookupListBox1");
     EXPECT_EQ(streets->currentIndex().data().toString(), "Bahnhofstraße");
-    QTest::mouseDClick(streets->viewport(), Qt::LeftButton, {},
-                       streets->visualRect(streets->currentIndex()).center());
+    QCoreApplication::processEvents(); // the shown picker is laid out
+    const QPoint street = streets->visualRect(streets->currentIndex()).center();
+    ASSERT_TRUE(streets->isVisible());
+    QTest::mouseClick(streets->viewport(), Qt::LeftButton, {}, street);
+    QTest::mouseDClick(streets->viewport(), Qt::LeftButton, {}, street);
     EXPECT_EQ(child<QLineEdit>(screen, "bew_strasse")->text(), "Bahnhofstraße");
     EXPECT_EQ(child<QLineEdit>(screen, "bew_ort")->text(), "Hannover");
     click(&screen, "Button1");

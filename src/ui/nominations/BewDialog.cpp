@@ -214,9 +214,13 @@ QWidget* BewDialog::personTab()
         caption->setBuddy(first);
         form->addWidget(caption, line, 0);
         auto* row = new QHBoxLayout;
-        row->addWidget(first, 1);
+        // A field kept narrow stays at the start of its line.
+        const bool narrow = first->maximumWidth() < QWIDGETSIZE_MAX;
+        row->addWidget(first, narrow ? 0 : 1);
         for (QWidget* w : more)
             row->addWidget(w);
+        if (narrow)
+            row->addStretch(1);
         form->addLayout(row, line, 1);
         ++line;
     };
@@ -336,6 +340,8 @@ QWidget* BewDialog::personTab()
     m_countryKey = ScreenParts::shownField(panel, b::bew_staat_schl);
     m_countryKey->setMaximumWidth(60);
     m_nationality = ScreenParts::shownField(panel, b::bew_staat_angeh);
+    m_nationality->setMinimumWidth(
+        m_nationality->fontMetrics().horizontalAdvance(QStringLiteral("liechtensteinisch")) + 16);
     fields().bind(b::bew_staat_schl, {}, FieldBinder::Use::Show);
     fields().bind(b::bew_staat_angeh, {}, FieldBinder::Use::Show);
     addLine(QStringLiteral("Staat/Staatenschlüssel:"), m_countries, {m_countryKey, m_nationality});
