@@ -168,7 +168,8 @@ int bareIdentical(sqlite3* db, int exceptNr)
 // The same lookup and the same writes (the saved row and each identical row) in one transaction.
 void bareSave(sqlite3* db, int nr, const char* beruf)
 {
-    sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
+    if (sqlite3_exec(db, "begin", nullptr, nullptr, nullptr) != SQLITE_OK)
+        std::fprintf(stderr, "bare begin: %s\n", sqlite3_errmsg(db));
     bareIdentical(db, nr);
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db,
@@ -181,7 +182,8 @@ void bareSave(sqlite3* db, int nr, const char* beruf)
     sqlite3_bind_text(st, 4, "05.11.1967", -1, SQLITE_STATIC);
     sqlite3_step(st);
     sqlite3_finalize(st);
-    sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
+    if (sqlite3_exec(db, "commit", nullptr, nullptr, nullptr) != SQLITE_OK)
+        std::fprintf(stderr, "bare commit: %s\n", sqlite3_errmsg(db));
 }
 
 int bareGrid(sqlite3* db)
@@ -256,6 +258,19 @@ int main(int argc, char** argv)
         },
         runs);
     out << "questions asked per save: " << prompter.asked / runs << "\n";
+    // Where the time of a save goes: a row without twins is saved without propagation.
+    const QVariant single =
+        dm.bew()
+            .first(QStringLiteral("wa_nr = '1' and bew_nachname <> ?"), {QString::fromLatin1(kPerson)})
+            ->value(orv::core::db::bew::nr);
+    const double plain = timed(
+        [&](int i) {
+            Row entered = *service.candidate(single);
+            entered.insert(QStringLiteral("bew_beruf"), QStringLiteral("Beruf %1").arg(i));
+            service.save(single, entered, area);
+        },
+        runs);
+    out << "(a) save of a candidate without twins: " << QString::number(plain, 'f', 2) << " ms\n";
     const double bareRead = timed([&](int) { bareIdentical(raw, key.toInt()); }, runs);
     const double bareWrite = timed([&](int i) { bareSave(raw, key.toInt(), i % 2 ? "A" : "B"); }, runs);
     out << "(a) save with propagation: " << QString::number(save, 'f', 2)
