@@ -123,7 +123,6 @@ BewDialog::BewDialog(AppContext& ctx, CandidateKind kind, const QString& aufruf,
         if (ctx.session.farb_modus() == QLatin1String("J"))
             m_areas->setStyleSheet(QStringLiteral("QComboBox { background: #87ceeb; }"));
         body->addWidget(m_areaPanel);
-        bar().addListWidget(m_areas);
         connect(m_areas, &QComboBox::activated, this, &BewDialog::chooseArea);
     }
 
@@ -568,6 +567,9 @@ void BewDialog::browsing()
 {
     const bool editing = bar().editing();
     m_tabs->setTabVisible(0, !editing);
+    // Unlike a record list the area selector stays usable when its area has no candidate.
+    if (m_areas)
+        m_areas->setEnabled(!editing);
     if (!editing) {
         if (m_streets)
             m_streets->hide();
