@@ -41,6 +41,10 @@ StreetPicker::StreetPicker(QWidget* parent, Streets streets)
     grid->addWidget(listLabel, 1, 0, Qt::AlignTop);
     grid->addWidget(m_list, 1, 1);
     grid->addWidget(hide, 2, 1, Qt::AlignRight);
+    grid->setColumnStretch(1, 1);
+    // Wide enough for a long street name at any scale.
+    m_list->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Bahnhofstraße-Nord")) + 24);
+    m_places->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     connect(m_places, &QComboBox::activated, this, &StreetPicker::showStreets);
     connect(hide, &QPushButton::clicked, this, &QWidget::hide);
