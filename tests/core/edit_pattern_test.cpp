@@ -1,4 +1,5 @@
 #include "core/editing/EditPattern.h"
+#include "core/nominations/CandidateEnabling.h"
 
 #include <gtest/gtest.h>
 
@@ -101,4 +102,44 @@ TEST(EnablingTable, ScreenTablesByState)
         ASSERT_TRUE(m.beginEdit());
         EXPECT_EQ(usable(), c.editing);
     }
+}
+
+TEST(EditStateMachine, CandidateScreens)
+{
+    const auto offered = [](const EnablingTable& table, EditState state) {
+        EditStateMachine m(table);
+        if (state != EditState::Empty)
+            m.browse(true);
+        if (state == EditState::Insert)
+            m.beginInsert();
+        if (state == EditState::Edit)
+            m.beginEdit();
+        QStringList names;
+        for (A a : {A::Neu, A::Aendern, A::Speichern, A::Abbrechen, A::Loeschen, A::Uebernahme, A::Beenden})
+            if (m.enabled(a))
+                names << EditTexts::name(a);
+        return names.join(' ').toStdString();
+    };
+    struct Case
+    {
+        CandidateKind kind;
+        const char* empty;
+        const char* browse;
+        const char* editing;
+    };
+    const Case cases[] = {
+        {CandidateKind::Municipal, "neu import Beenden", "neu aendern loeschen import Beenden",
+         "Speichern Abbrechen"},
+        {CandidateKind::Direct, "neu import Beenden", "aendern loeschen Beenden", "Speichern Abbrechen"},
+        {CandidateKind::StateList, "neu Beenden", "neu aendern loeschen Beenden", "Speichern Abbrechen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        const EnablingTable table = candidateEnabling(c.kind);
+        EXPECT_EQ(offered(table, EditState::Empty), c.empty);
+        EXPECT_EQ(offered(table, EditState::Browse), c.browse);
+        EXPECT_EQ(offered(table, EditState::Edit), c.editing);
+    }
+    EXPECT_FALSE(candidateButtons(CandidateKind::StateList).contains(A::Uebernahme));
+    EXPECT_TRUE(candidateButtons(CandidateKind::Direct).contains(A::Uebernahme));
 }

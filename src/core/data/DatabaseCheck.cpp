@@ -30,6 +30,11 @@ bool DatabaseCheck::run()
         }
         tx.commit();
     }
+    // The candidate screens list an area's candidates and look up the other rows of a changed
+    // person; without these an election database of many thousand candidates is read in full.
+    Sql::exec(db, QStringLiteral("CREATE INDEX IF NOT EXISTS bew_area ON bew (wa_nr, wk_nr)"));
+    Sql::exec(db, QStringLiteral("CREATE INDEX IF NOT EXISTS bew_person ON bew (coalesce(bew_nachname, ''), "
+                                 "coalesce(bew_vorname, ''), coalesce(bew_gebdat, ''))"));
     m_rules.tabellen_verknuepfen();
     return added;
 }

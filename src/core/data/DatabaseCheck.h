@@ -5,8 +5,9 @@ namespace orv::core {
 class StateRules;
 class DataModule;
 
-// Brings an older election database up to the current area layout: adds the rank column
-// WK_RANG and fills it once from the numeric area numbers. Database errors propagate.
+// Brings an older election database up to the current layout: adds the rank column
+// WK_RANG and fills it once from the numeric area numbers, and the indexes of the candidate
+// lookups. Database errors propagate.
 class DatabaseCheck
 {
 public:

@@ -18,6 +18,14 @@ QStringList TableDef::columnNames() const
     return names;
 }
 
+int TableDef::width(const QString& column) const
+{
+    for (const ColumnDef& c : columns)
+        if (c.name.compare(column, Qt::CaseInsensitive) == 0 && c.type.startsWith(QLatin1String("VARCHAR(")))
+            return c.type.mid(8, c.type.size() - 9).toInt();
+    return 0;
+}
+
 QString TableDef::createStatement() const
 {
     QStringList parts;

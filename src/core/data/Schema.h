@@ -23,6 +23,8 @@ struct TableDef
     std::vector<ColumnDef> columns;
 
     QStringList columnNames() const; // key first, when there is one
+    // The width of a VARCHAR column, 0 for other types and unknown columns.
+    int width(const QString& column) const;
     // "CREATE TABLE IF NOT EXISTS name (...)" with the columns in their order.
     QString createStatement() const;
 };

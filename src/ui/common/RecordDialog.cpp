@@ -7,8 +7,10 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -87,6 +89,30 @@ void RecordDialog::useList(QComboBox* list, const QString& shownColumn, const QS
     connect(m_list, &QComboBox::activated, this, [this] { showCurrent(); });
 }
 
+void RecordDialog::useGrid(QTableView* grid, const QList<QPair<QString, QString>>& columns,
+                           const QString& keyColumn)
+{
+    m_single = false;
+    m_grid = grid;
+    QList<RowModel::Column> shown;
+    for (const auto& [name, header] : columns)
+        shown.append({name, header});
+    m_rows = new RowModel(shown, keyColumn, this);
+    grid->setModel(m_rows);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Thousands of rows stay quick when the grid need not measure each of them.
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setStretchLastSection(true);
+    m_bar->addListWidget(grid);
+    connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (!m_bar->editing() && !m_movingGrid)
+            showCurrent();
+    });
+}
+
 void RecordDialog::checkOnLeaving(QLineEdit* field, std::function<bool()> check)
 {
     m_bar->enableEnterNavigation(field);
@@ -138,16 +164,22 @@ void RecordDialog::showStatusLine()
 
 int RecordDialog::listCount() const
 {
+    if (m_grid)
+        return m_rows->rowCount();
     return m_list ? m_list->count() : 0;
 }
 
 QVariant RecordDialog::currentKey() const
 {
+    if (m_grid)
+        return m_rows->key(m_grid->currentIndex().row());
     return m_list ? m_list->currentData() : QVariant();
 }
 
 int RecordDialog::currentPosition() const
 {
+    if (m_grid)
+        return m_grid->currentIndex().row();
     return m_list ? m_list->currentIndex() : -1;
 }
 
@@ -159,6 +191,15 @@ void RecordDialog::reload(const QVariant& key)
         m_rows->setRows(std::move(rows));
         const int index = m_rows->find(key);
         m_list->setCurrentIndex(m_list->count() == 0 ? -1 : std::max(index, 0));
+    } else if (m_grid) {
+        std::vector<core::Row> rows;
+        guarded([&] { rows = listRows(); });
+        m_rows->setRows(std::move(rows));
+        const int index = m_rows->rowCount() == 0 ? -1 : std::max(m_rows->find(key), 0);
+        // The record is shown once below, not again for the grid's own move.
+        m_movingGrid = true;
+        m_grid->setCurrentIndex(m_rows->index(index, 0));
+        m_movingGrid = false;
     }
     m_editedKey = QVariant();
     showCurrent();

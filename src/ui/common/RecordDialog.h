@@ -13,6 +13,7 @@
 class QBoxLayout;
 class QComboBox;
 class QLineEdit;
+class QTableView;
 
 class QVBoxLayout;
 
@@ -91,6 +92,9 @@ protected:
 
     // The list the user chooses a record from: shows `shownColumn`, keyed by `keyColumn`.
     void useList(QComboBox* list, const QString& shownColumn, const QString& keyColumn);
+    // A read-only grid the user chooses a record from instead of a drop-down list; each grid
+    // column shows one column of the rows, keyed by `keyColumn`.
+    void useGrid(QTableView* grid, const QList<QPair<QString, QString>>& columns, const QString& keyColumn);
     // The field that takes the cursor when an entry begins.
     void setFirstField(QWidget* field) { m_firstField = field; }
     // A check run when the field is left and again before saving, so that saving straight from
@@ -145,6 +149,8 @@ private:
     EditPatternBar* m_bar;
     FieldBinder* m_fields;
     QComboBox* m_list = nullptr;
+    QTableView* m_grid = nullptr;
+    bool m_movingGrid = false;
     RowModel* m_rows = nullptr;
     StatusLine* m_status = nullptr;
     QWidget* m_firstField = nullptr;

@@ -8,6 +8,7 @@
 #include "ui/elections/AuswahlWaDialog.h"
 #include "ui/elections/StammWahlbereichDialog.h"
 #include "ui/masterdata/AuswahlAgsDialog.h"
+#include "ui/nominations/CandidateScreens.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -255,6 +256,7 @@ StammWahlartDialog::StammWahlartDialog(AppContext& ctx, QWidget* parent)
     connect(m_trusteesButton, &QPushButton::clicked, this, &StammWahlartDialog::openTrustees);
     connect(m_candidatesButton, &QPushButton::clicked, this, &StammWahlartDialog::openCandidates);
     connect(m_assemblyButton, &QPushButton::clicked, this, [this] { open(QStringLiteral("F_STAMM_VERS")); });
+    offerCandidateScreens(*this, m_ctx);
     resize(sizeHint().expandedTo(QSize(720, 0)));
     reload(m_opened);
 }

@@ -5,6 +5,7 @@
 #include "core/session/CurrentSelection.h"
 #include "core/session/Session.h"
 #include "ui/common/ScreenParts.h"
+#include "ui/nominations/CandidateScreens.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -143,6 +144,7 @@ StammWahlbereichDialog::StammWahlbereichDialog(AppContext& ctx, QWidget* parent)
 
     guarded(
         [&] { m_hasType = AreaService(m_ctx.dm, m_ctx.session, m_ctx.prompter).currentType().has_value(); });
+    offerCandidateScreens(*this, m_ctx);
     addStatusLine(layout);
     if (!m_hasType)
         m_ctx.prompter.inform(

@@ -11,6 +11,7 @@
 #include "core/session/StateRules.h"
 #include "ui/common/StatusLine.h"
 #include "ui/installation/AssistantScreens.h"
+#include "ui/main/CandidateCommands.h"
 #include "ui/main/ElectionCommands.h"
 #include "ui/main/InfoDialog.h"
 #include "ui/main/MainMenu.h"
@@ -119,6 +120,7 @@ MainWindow::MainWindow(AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
         check->setVisible(false);
     addFoundationCommands();
     addElectionCommands(*this, m_ctx);
+    addCandidateCommands(*this, m_ctx);
     connect(&m_ctx.session, &core::Session::changed, this, &MainWindow::refresh);
     refresh();
     addMasterDataCommands(*this, m_ctx);
