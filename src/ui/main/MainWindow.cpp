@@ -11,6 +11,7 @@
 #include "core/session/StateRules.h"
 #include "ui/common/StatusLine.h"
 #include "ui/installation/AssistantScreens.h"
+#include "ui/main/AuthorityImportCommands.h"
 #include "ui/main/ElectionCommands.h"
 #include "ui/main/InfoDialog.h"
 #include "ui/main/MainMenu.h"
@@ -121,6 +122,7 @@ MainWindow::MainWindow(AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
     connect(&m_ctx.session, &core::Session::changed, this, &MainWindow::refresh);
     refresh();
     addMasterDataCommands(*this, m_ctx);
+    addAuthorityImportCommands(*this, m_ctx);
     addAssistantCommand(*this, m_ctx);
 }
 
