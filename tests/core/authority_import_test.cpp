@@ -72,7 +72,7 @@ TEST(AuthorityImport, StagesEveryRowAndOneImportableTypePerNumber)
     EXPECT_EQ(result.types, 3);
     EXPECT_EQ(f.staged("import_stamm"), "1/1/Nord, 1/2/Süd-Ost, 1/3/Mitte, 2/01/Kirchweg, 2/02/Mühlenberg, "
                                         "2/03/Feldmark, 2/04/Außenbereich, 3//");
-    EXPECT_EQ(f.staged("import_temp"), "1/1/Nord, 2/01/Kirchweg, 3//");
+    EXPECT_EQ(f.staged("import_temp"), "1//, 2//, 3//") << "the type rows carry no area";
 
     // Text cells, number cells and number cells formatted with zeros arrive as the file shows them.
     const core::Row first = core::Sql::rows(f.dat(), "select * from import_stamm order by id").front();
@@ -142,7 +142,7 @@ TEST(AuthorityImport, TakesATypeOverWithItsAreasIntoTheChosenOrganisation)
     EXPECT_EQ(mayorAreas[0]["auswahl"].toString(), " - ");
 
     // Taking the same type twice is allowed; the staged areas stay for it.
-    EXPECT_EQ(f.staged("import_temp"), "2/01/Kirchweg");
+    EXPECT_EQ(f.staged("import_temp"), "2//");
 }
 
 TEST(AuthorityImport, RefusesWhatIsNoAuthorityFileAndStagesNothing)

@@ -171,7 +171,8 @@ TEST(PositionList, PositionRules)
         const auto rows = f.taken();
         ASSERT_EQ(rows.size(), c.stored ? 1u : 0u) << c.area << "/" << c.typed;
         if (c.stored) {
-            EXPECT_EQ(rows[0]["bew_nr"], c.bew_nr) << c.area << "/" << c.typed;
+            EXPECT_EQ(rows[0]["bew_nr"].isNull(), c.bew_nr.isNull()) << c.area << "/" << c.typed;
+            EXPECT_EQ(rows[0]["bew_nr"].toString(), c.bew_nr.toString()) << c.area << "/" << c.typed;
             EXPECT_EQ(rows[0]["wk_nr"].toString(), c.area);
         }
         EXPECT_TRUE(f.app.prompter.allAnswered());
@@ -228,8 +229,10 @@ TEST(PositionList, TheCandidateRowTakenOver)
                                                   {"bew_partei_mitgl", "J"},
                                                   {"bew_partei", "Bürgerpartei Niedersachsen"},
                                                   {"bew_partei_kurz", "BPN"}};
-    for (const auto& [column, value] : expected)
-        EXPECT_EQ(row[column], value) << column.toStdString();
+    for (const auto& [column, value] : expected) {
+        EXPECT_EQ(row[column].isNull(), value.isNull()) << column.toStdString();
+        EXPECT_EQ(row[column].toString(), value.toString()) << column.toStdString();
+    }
 }
 
 TEST(PositionList, AreaKeysFollowTheKindOfTheCurrentType)
