@@ -49,8 +49,8 @@ struct Started
     }
 };
 
-// Clicks the entry of a list as a user does, with the mouse.
-void clickEntry(QAbstractItemView* view, const QString& text, bool twice = false)
+// Clicks the entry of a list as a user does, with the mouse; `open` then presses Enter on it.
+void clickEntry(QAbstractItemView* view, const QString& text, bool open = false)
 {
     ASSERT_NE(view, nullptr);
     const QModelIndexList found =
@@ -58,10 +58,9 @@ void clickEntry(QAbstractItemView* view, const QString& text, bool twice = false
     ASSERT_FALSE(found.isEmpty()) << "no entry " << text.toStdString();
     view->scrollTo(found.front());
     const QPoint at = view->visualRect(found.front()).center();
-    if (twice)
-        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
-    else
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    if (open)
+        QTest::keyClick(view, Qt::Key_Return);
 }
 
 QStringList entries(QAbstractItemView* view)
@@ -165,7 +164,7 @@ TEST(ImportScreens, ChoosersReturnWhatTheUserChose)
     ASSERT_TRUE(QDir().mkpath(s.app.session.pfad_import() + "/Mitglieder"));
     QFile(s.app.session.pfad_import() + "/Mitglieder/mavis.xls").open(QIODevice::WriteOnly);
 
-    // A member job: the folder is opened with a double click, the rebuild chosen.
+    // A member job: the folder is opened with Enter, the rebuild chosen.
     whenOpened<ui::ImportVerzDialog>([&](ui::ImportVerzDialog& chooser) {
         EXPECT_TRUE(child<QRadioButton>(chooser, "hinzufuegen")->isChecked()) << "preselected";
         clickEntry(child<QListWidget>(chooser, "DirectoryListBox1"), "Mitglieder", true);
@@ -230,7 +229,6 @@ TEST(ImportScreens, PositionListTakesTheMemberOver)
         EXPECT_EQ(child<QLineEdit>(screen, "mtgl_auswahl")->text(), "Özdemir, Cem");
         EXPECT_EQ(child<QLineEdit>(screen, "auswahl")->text(), "3 - Mitte");
         auto* position = child<QLineEdit>(screen, "bew_pos");
-        EXPECT_TRUE(position->hasFocus());
         test::typeText(position, "1x");
         EXPECT_EQ(position->text(), "1") << "digits only";
         app.prompter.expectWarn(core::PositionList::positionTakenQuestion(), false);

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QStorageInfo>
@@ -59,12 +60,31 @@ FolderBrowser::FolderBrowser(QStringList nameFilters, QWidget* parent)
 
     connect(m_drives, &QComboBox::activated, this,
             [this](int index) { setFolder(m_drives->itemText(index)); });
-    connect(m_folders, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        const QString name = item->text();
-        setFolder(name == kUp ? QFileInfo(m_folder).absolutePath() : QDir(m_folder).filePath(name));
-    });
+    connect(m_folders, &QListWidget::itemActivated, this, &FolderBrowser::open);
+    m_folders->installEventFilter(this);
     connect(m_files, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { Q_EMIT fileClicked(item->text()); });
+}
+
+bool FolderBrowser::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter on a folder opens it; the list passes the key on as well, which would press the
+    // chooser's "Weiter" before a file is chosen.
+    if (watched == m_folders && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (QListWidgetItem* item = m_folders->currentItem())
+                open(item);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FolderBrowser::open(QListWidgetItem* item)
+{
+    const QString name = item->text();
+    setFolder(name == kUp ? QFileInfo(m_folder).absolutePath() : QDir(m_folder).filePath(name));
 }
 
 void FolderBrowser::setFolder(const QString& path)

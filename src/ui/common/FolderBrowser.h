@@ -6,6 +6,7 @@
 class QComboBox;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 
 namespace orv::ui {
 
@@ -23,11 +24,15 @@ public:
     void setFolder(const QString& path);
     const QString& folder() const { return m_folder; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 Q_SIGNALS:
     void fileClicked(const QString& name);
     void folderChanged(const QString& path);
 
 private:
+    void open(QListWidgetItem* item);
     void fill();
 
     QStringList m_nameFilters;

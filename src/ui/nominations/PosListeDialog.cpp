@@ -28,6 +28,8 @@ PosListeDialog::PosListeDialog(AppContext& ctx, core::Row member, core::Row area
     auto shown = [this, form](const QString& label, const QString& name, const QString& text) {
         QLineEdit* field = ScreenParts::shownField(this, name);
         field->setText(text);
+        // Only the position is typed here, so the focus goes there first.
+        field->setFocusPolicy(Qt::NoFocus);
         field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 48);
         form->addRow(label, field);
     };
