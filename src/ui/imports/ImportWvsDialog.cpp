@@ -98,7 +98,7 @@ ImportWvsDialog::ImportWvsDialog(AppContext& ctx, QWidget* parent)
     m_status = new StatusLine(this);
     m_status->setText(core::CurrentSelection::screenStatusLine(ctx.dm, ctx.session));
     layout->addWidget(m_status);
-    resize(820, 420);
+    resize(1000, 440);
 
     connect(importButton, &QPushButton::clicked, this, &ImportWvsDialog::importFile);
     connect(m_organisations->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
