@@ -1,3 +1,4 @@
+#include "cli/AuthorityImportCommand.h"
 #include "core/installation/Home.h"
 #include "core/installation/Installer.h"
 
@@ -13,9 +14,13 @@ namespace {
 int usage(QTextStream& err)
 {
     err << "Aufruf: orvanto init DIR\n"
+           "       orvanto import --home DIR --kind authority DATEI\n"
            "  init DIR   legt in DIR eine neue, vollständige Installation an\n"
            "             (eine bestehende Installation wird nicht verändert,\n"
-           "             eine unterbrochene wird fertiggestellt)\n";
+           "             eine unterbrochene wird fertiggestellt)\n"
+           "  import     liest DATEI in die Installation DIR ein und gibt die Zahl\n"
+           "             der eingelesenen Zeilen aus; authority: die Stammdaten der\n"
+           "             Wahlbehörde für die aktuelle Stammwahl\n";
     return 2;
 }
 
@@ -38,6 +43,29 @@ int init(const QString& dir, QTextStream& out, QTextStream& err)
     return 0;
 }
 
+// import --home DIR --kind KIND FILE, the options in any order before the file.
+int import(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    QString home;
+    QString kind;
+    QString file;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--home") && i + 1 < args.size())
+            home = args[++i];
+        else if (args[i] == QLatin1String("--kind") && i + 1 < args.size())
+            kind = args[++i];
+        else if (file.isEmpty() && !args[i].startsWith(QLatin1String("--")))
+            file = args[i];
+        else
+            return usage(err);
+    }
+    if (home.isEmpty() || file.isEmpty())
+        return usage(err);
+    if (kind == QLatin1String("authority"))
+        return cli::importAuthority(home, file, out, err);
+    return usage(err);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -56,5 +84,7 @@ int main(int argc, char** argv)
     const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.size() == 2 && args[0] == QLatin1String("init"))
         return init(args[1], out, err);
+    if (!args.isEmpty() && args[0] == QLatin1String("import"))
+        return import(args.mid(1), out, err);
     return usage(err);
 }

@@ -147,7 +147,7 @@ TEST(MainWindow, CompleteMenuWithNamesCaptionsAndUsability)
         {"vollstaendigkeitspruefung", "Vollständigkeitsprüfung - Bewerberdaten", false},
         {"Formulare1", "Formulare", false},
         {"Export1", "Export", false},
-        {"Import1", "Import", false},
+        {"Import1", "Import", true},
         {"extverwaltung1", "Textverwaltung", false},
         {"Serienbrief12", "Bewerber - Brief 1", false},
         {"BewerberBrief21", "Bewerber - Brief 2", true},

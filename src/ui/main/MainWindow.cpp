@@ -11,6 +11,7 @@
 #include "core/session/StateRules.h"
 #include "ui/common/StatusLine.h"
 #include "ui/installation/AssistantScreens.h"
+#include "ui/main/AuthorityImportCommands.h"
 #include "ui/main/CandidateCommands.h"
 #include "ui/main/ElectionCommands.h"
 #include "ui/main/InfoDialog.h"
@@ -125,6 +126,7 @@ MainWindow::MainWindow(AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
     refresh();
     addMasterDataCommands(*this, m_ctx);
     addNominationCommands(*this, m_ctx);
+    addAuthorityImportCommands(*this, m_ctx);
     addAssistantCommand(*this, m_ctx);
 }
 
