@@ -38,6 +38,8 @@ TEST(CandidateNames, FormsByTitleAndAffix)
         const auto list = CandidateNames::forms(c.titel, c.zusatz, "Kaiser", "Anna Maria",
                                                 CandidateNames::AffixInFourth::BeforeFirstNames);
         EXPECT_EQ(list.name_4, c.listName_4);
+        EXPECT_EQ(CandidateNames::forms(c.titel, c.zusatz, "Kaiser", "").name_2, c.name_3)
+            << "no dangling comma without first names";
         EXPECT_EQ(list.name_1, c.name_1);
     }
     EXPECT_EQ(CandidateNames::auswahl("Kaiser", "Anna Maria"), "Kaiser, Anna Maria");

@@ -9,33 +9,6 @@
 using namespace orv;
 using core::PositionList;
 
-TEST(PositionList, NameFormsOfAMemberTakenOver)
-{
-    struct Case
-    {
-        const char* title;
-        const char* affix;
-        const char* name1;
-        const char* name2;
-        const char* name3;
-        const char* name4;
-    };
-    const Case cases[] = {
-        {"Dr.", "von", "von Kaiser, Dr.", "Dr. von Kaiser, Anna Maria", "Dr. von Kaiser",
-         "Dr. von Anna Maria Kaiser"},
-        {"Dr.", "", "Kaiser, Dr.", "Dr. Kaiser, Anna Maria", "Dr. Kaiser", "Dr. Anna Maria Kaiser"},
-        {"", "von", "von Kaiser", "von Kaiser, Anna Maria", "von Kaiser", "von Anna Maria Kaiser"},
-        {"", "", "Kaiser", "Kaiser, Anna Maria", "Kaiser", "Anna Maria Kaiser"},
-    };
-    for (const Case& c : cases) {
-        const auto forms = PositionList::memberNameForms(c.title, c.affix, "Kaiser", "Anna Maria");
-        EXPECT_EQ(forms.name1, c.name1);
-        EXPECT_EQ(forms.name2, c.name2);
-        EXPECT_EQ(forms.name3, c.name3);
-        EXPECT_EQ(forms.name4, c.name4);
-    }
-}
-
 TEST(PositionList, BirthSplitAreaKeysAndTypedPositions)
 {
     const std::pair<const char*, std::pair<const char*, const char*>> births[] = {

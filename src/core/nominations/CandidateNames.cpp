@@ -39,7 +39,7 @@ CandidateNames::Forms CandidateNames::forms(const QString& titel, const QString&
     const QString v = vorname.trimmed();
     Forms f;
     f.name_1 = withComma(joined({z, n}), t);
-    f.name_2 = joined({t, z, n}) + QStringLiteral(", ") + v;
+    f.name_2 = withComma(joined({t, z, n}), v);
     f.name_3 = joined({t, z, n});
     f.name_4 = affix == AffixInFourth::BeforeSurname ? joined({t, v, z, n}) : joined({t, z, v, n});
     return f;

@@ -3,39 +3,11 @@
 #include "core/data/Columns.h"
 #include "core/data/DataModule.h"
 #include "core/data/Rows.h"
+#include "core/nominations/CandidateNames.h"
 #include "core/platform/Prompter.h"
 #include "core/session/Session.h"
 
 namespace orv::core {
-
-namespace {
-
-// Joins the non-empty parts with one blank.
-QString joined(const QStringList& parts)
-{
-    QStringList present;
-    for (const QString& part : parts)
-        if (!part.trimmed().isEmpty())
-            present << part.trimmed();
-    return present.join(QLatin1Char(' '));
-}
-
-// "N, X" with the comma straight after the surname, or the surname alone when X is empty.
-QString withComma(const QString& head, const QString& tail)
-{
-    return tail.trimmed().isEmpty() ? head : head + QStringLiteral(", ") + tail.trimmed();
-}
-
-} // namespace
-
-PositionList::NameForms PositionList::memberNameForms(const QString& title, const QString& affix,
-                                                      const QString& surname, const QString& firstNames)
-{
-    const QString name = joined({affix, surname});
-    const QString titled = joined({title, affix, surname});
-    return {withComma(name, title), withComma(titled, firstNames), titled,
-            joined({title, affix, firstNames, surname})};
-}
 
 PositionList::Birth PositionList::splitBirth(const QString& gebdat)
 {
@@ -133,12 +105,14 @@ bool PositionList::takeOver(const Row& member, const Row& area, const QString& t
         row.insert(b::bew_sehr_geehrt,
                    male ? QStringLiteral("Sehr geehrter Herr ") : QStringLiteral("Sehr geehrte Frau "));
     }
-    const NameForms names = memberNameForms(text(m::MTGL_TITEL), text(m::MTGL_NAME_ZUSATZ),
-                                            text(m::MTGL_NACHNAME), text(m::MTGL_VORNAME));
-    row.insert(b::bew_name_1, names.name1);
-    row.insert(b::bew_name_2, names.name2);
-    row.insert(b::bew_name_3, names.name3);
-    row.insert(b::bew_name_4, names.name4);
+    // Taken over from the members, the fourth form has the affix before the first names.
+    const CandidateNames::Forms names =
+        CandidateNames::forms(text(m::MTGL_TITEL), text(m::MTGL_NAME_ZUSATZ), text(m::MTGL_NACHNAME),
+                              text(m::MTGL_VORNAME), CandidateNames::AffixInFourth::BeforeFirstNames);
+    row.insert(b::bew_name_1, names.name_1);
+    row.insert(b::bew_name_2, names.name_2);
+    row.insert(b::bew_name_3, names.name_3);
+    row.insert(b::bew_name_4, names.name_4);
     if (!text(m::MTGL_GEBDAT).isEmpty()) {
         const Birth birth = splitBirth(text(m::MTGL_GEBDAT));
         row.insert(b::bew_geb_tag_monat, birth.dayMonth);

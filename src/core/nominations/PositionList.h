@@ -16,13 +16,6 @@ class Session;
 class PositionList
 {
 public:
-    struct NameForms
-    {
-        QString name1;
-        QString name2;
-        QString name3;
-        QString name4;
-    };
     struct Birth
     {
         QString dayMonth; // "05.11."
@@ -34,11 +27,6 @@ public:
         QString wk_bez;
     };
 
-    // The four name forms of a candidate taken over from the members: surname, affix, title and
-    // first names in the orders the forms print. Unlike the candidate screen's fourth form, the
-    // affix stands before the first names here ("Dr. von Anna Maria Kaiser").
-    static NameForms memberNameForms(const QString& title, const QString& affix, const QString& surname,
-                                     const QString& firstNames);
     // A member's birth date "dd.mm.yyyy" as the candidate's day-and-month and year.
     static Birth splitBirth(const QString& gebdat);
     // The area a candidate is filed under: the chosen area, the whole territory ("WG") or the
