@@ -8,11 +8,14 @@
 #include "ui/main/MainWindow.h"
 #include "ui/nominations/AuswahlWaWberBewDialog.h"
 #include "ui/nominations/BewDialog.h"
+#include "ui/reports/ReportPreview.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -142,6 +145,29 @@ TEST(CandidateRoad, MunicipalElectionInNiedersachsen)
         stepArea(screen, Qt::Key_Down);
         EXPECT_EQ(child<QComboBox>(screen, "dbcb_3")->currentText(), "2 - Neustadt");
         stepArea(screen, Qt::Key_Up);
+
+        // "Übersicht" prints the area's list; the user keeps it as text.
+        QTemporaryDir out;
+        bool previewed = false;
+        test::whenOpened<ui::ReportPreview>([&](ui::ReportPreview& preview) {
+            previewed = true;
+            EXPECT_EQ(preview.pageCount(), 1);
+            preview.setSaveAsker(
+                [&](const QString&, const QString&, const QString&) { return out.filePath("l.txt"); });
+            preview.findChild<QAction*>("export_txt")->trigger();
+            preview.accept();
+        });
+        click(&screen, "report");
+        ASSERT_TRUE(previewed);
+        QFile list(out.filePath("l.txt"));
+        ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(list.readAll());
+        EXPECT_TRUE(text.startsWith("Bewerberliste\nBürgerpartei")) << text.toStdString();
+        EXPECT_TRUE(text.contains("Wahlbereich: 1 Altstadt"));
+        const auto at = [&](const char* name) { return text.indexOf(name); };
+        EXPECT_GT(at("von Kaiser"), 0);
+        EXPECT_LT(at("von Kaiser"), at("Berg"));
+        EXPECT_LT(at("Berg"), at("Christ"));
     }
     EXPECT_TRUE(app.prompter.allAnswered());
 

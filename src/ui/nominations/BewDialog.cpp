@@ -4,12 +4,15 @@
 #include "core/data/Schema.h"
 #include "core/nominations/CandidateEnabling.h"
 #include "core/platform/Prompter.h"
+#include "core/reports/ReportData.h"
+#include "core/reports/ReportRenderer.h"
 #include "core/session/CurrentSelection.h"
 #include "core/session/Session.h"
 #include "ui/common/RowModel.h"
 #include "ui/common/ScreenParts.h"
 #include "ui/nominations/AuswahlWaWberBewDialog.h"
 #include "ui/nominations/StreetPicker.h"
+#include "ui/reports/ReportRun.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -23,8 +26,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -113,6 +118,17 @@ BewDialog::BewDialog(AppContext& ctx, CandidateKind kind, const QString& aufruf,
     });
 
     if (kind == CandidateKind::Municipal) {
+        // The list of the area's candidates; usable whenever no record is being entered.
+        auto* report = new QToolButton(bar().toolBar());
+        report->setObjectName(QStringLiteral("report"));
+        report->setText(QStringLiteral("Übersicht"));
+        report->setIcon(QIcon::fromTheme(QStringLiteral("document-print-preview"),
+                                         style()->standardIcon(QStyle::SP_FileDialogDetailedView)));
+        report->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        bar().toolBar()->addWidget(report);
+        bar().addListWidget(report);
+        connect(report, &QToolButton::clicked, this, &BewDialog::overview);
+
         m_areaPanel = new QFrame(this);
         m_areaPanel->setObjectName(QStringLiteral("p_wahlbereich"));
         auto* row = new QHBoxLayout(m_areaPanel);
@@ -477,6 +493,19 @@ void BewDialog::chooseArea()
     core::CurrentSelection::standOnArea(m_ctx.session, currentWkNr());
     reload({});
     guarded([&] { service().checkPositions(currentWkNr()); });
+}
+
+void BewDialog::overview()
+{
+    std::vector<Row> rows;
+    if (!guarded([&] { rows = service().candidates(currentWkNr()); }) || rows.empty())
+        return;
+    ReportRun::show(m_ctx, this,
+                    {core::ReportRenderer::templatePath(m_ctx.session.pfad_reports(),
+                                                        QStringLiteral("\\rep_list_bew_kw.fr3")),
+                     core::ReportData::list(rows),
+                     {}},
+                    QStringLiteral("Bewerberliste"));
 }
 
 void BewDialog::chooseCountry(int index)

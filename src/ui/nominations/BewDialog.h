@@ -52,6 +52,8 @@ private:
     QWidget* extraTab();
     QLineEdit* field(QWidget* parent, const QString& column, const QString& name = {});
     void chooseArea();
+    // Prints the area's candidates as a list ("Übersicht").
+    void overview();
     void chooseCountry(int index);
     std::optional<core::Row> currentArea() const;
     QString currentWkNr() const;
