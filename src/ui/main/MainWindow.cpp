@@ -15,6 +15,7 @@
 #include "ui/main/InfoDialog.h"
 #include "ui/main/MainMenu.h"
 #include "ui/main/MasterDataCommands.h"
+#include "ui/main/UpdateCommands.h"
 #include "ui/session/AuswahlStammwahlDialog.h"
 
 #include <QApplication>
@@ -122,6 +123,7 @@ MainWindow::MainWindow(AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
     refresh();
     addMasterDataCommands(*this, m_ctx);
     addAssistantCommand(*this, m_ctx);
+    addUpdateCommands(*this, m_ctx, QApplication::applicationDirPath());
 }
 
 void MainWindow::setCommand(const QString& itemName, std::function<void()> command)
