@@ -37,7 +37,7 @@ QString desktopProxy(const Environment& env)
     if (gsetting(program, base, QStringLiteral("mode")) != QLatin1String("manual"))
         return {};
     QStringList entries;
-    for (const QString protocol : {QStringLiteral("http"), QStringLiteral("https")}) {
+    for (const QString& protocol : {QStringLiteral("http"), QStringLiteral("https")}) {
         const QString schema = base + QLatin1Char('.') + protocol;
         const QString host = gsetting(program, schema, QStringLiteral("host"));
         const QString port = gsetting(program, schema, QStringLiteral("port"));

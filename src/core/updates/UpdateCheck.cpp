@@ -197,7 +197,7 @@ bool UpdateCheck::accept(const Row& update)
     if (list.count(QStringLiteral("update_url = ?"), {url}) == 0) {
         const auto election = currentElection();
         Row row;
-        for (const QLatin1String column :
+        for (const QLatin1String& column :
              {db::update_net::bl_nr, db::update_net::wa_nr, db::update_net::update_url,
               db::update_net::update_datei, db::update_net::wahljahr, db::update_net::wahldatum,
               db::update_net::update_bez, db::update_net::update_datum})
