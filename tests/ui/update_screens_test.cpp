@@ -1,15 +1,18 @@
 #include "core/updates/UpdateSettings.h"
 #include "support/TestApp.h"
 #include "support/WidgetProbe.h"
+#include "ui/main/MainWindow.h"
 #include "ui/updates/ProxyPasswortDialog.h"
 #include "ui/updates/ProxySetupDialog.h"
 #include "ui/updates/UpdatesDialog.h"
 #include "updater/UpdaterWindow.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -125,4 +128,19 @@ TEST(UpdateScreens, CaptionsAndStateAtRest)
     form.setProcessing(QStringLiteral("INSTALLATION DES UPDATES LÄUFT !"), core::UpdaterView::Colour::Red);
     EXPECT_EQ(test::child<QLabel>(form, "fortschritt")->text(), "42 %");
     keepPicture(form, QStringLiteral("Form1"));
+}
+
+TEST(UpdateScreens, MainMenuOpensTheUpdateScreen)
+{
+    Started s;
+    ui::MainWindow window(s.app.ctx);
+    auto* item = window.menuBar()->findChild<QAction*>(QStringLiteral("Updatessuchen1"));
+    ASSERT_NE(item, nullptr);
+    bool opened = false;
+    test::whenOpened<ui::UpdatesDialog>([&](ui::UpdatesDialog& dialog) {
+        opened = dialog.objectName() == QLatin1String("F_UPDATES");
+        test::click(&dialog, "Beenden");
+    });
+    item->trigger();
+    EXPECT_TRUE(opened);
 }
