@@ -65,6 +65,12 @@ QNetworkRequest HttpClient::request(const QString& url) const
     r.setTransferTimeout(m_timeoutMs);
     // Update files must come fresh from the server, not from a cache on the way.
     r.setRawHeader("Cache-Control", "no-cache");
+    // Proxies that answer a request without credentials with 401 instead of 407 are never asked
+    // again by Qt, so the credentials go with the first request.
+    const QNetworkProxy proxy = m_manager.proxy();
+    if (proxy.type() == QNetworkProxy::HttpProxy && !proxy.user().isEmpty())
+        r.setRawHeader("Proxy-Authorization",
+                       "Basic " + (proxy.user() + QLatin1Char(':') + proxy.password()).toUtf8().toBase64());
     return r;
 }
 
@@ -135,6 +141,8 @@ HttpClient::Result HttpClient::run(QNetworkReply* reply, const std::function<boo
         r.error = QStringLiteral("Die Antwort des Servers auf %1 ist zu groß oder konnte nicht "
                                  "gespeichert werden.")
                       .arg(url);
+    else if (m_manager.proxy().type() == QNetworkProxy::HttpProxy && (r.status == 401 || r.status == 407))
+        r.error = message(QNetworkReply::ProxyAuthenticationRequiredError, r.status, url, {});
     else if (reply->error() != QNetworkReply::NoError)
         r.error = message(reply->error(), r.status, url, reply->errorString());
     else if (r.status != 200)

@@ -117,10 +117,11 @@ void UpdateCheck::run()
     }
     if (!found) {
         m_view.setKommentar(QStringLiteral("Zur Zeit sind keine Updates verfügbar !"), Colour::Red);
+        auto wahlen = m_ctx.dm.wahlen();
         if (election)
-            m_ctx.dm.wahlen().update(Rows::value(*election, db::rowid),
-                                     {{QString(db::wahlen::update_last),
-                                       m_ctx.clock.today().toString(QStringLiteral("dd.MM.yyyy"))}});
+            wahlen.update(election->value(wahlen.keyColumn()),
+                          {{QString(db::wahlen::update_last),
+                            m_ctx.clock.today().toString(QStringLiteral("dd.MM.yyyy"))}});
     }
 }
 

@@ -60,7 +60,7 @@ void UpdaterRun::stampToday()
     if (!election)
         election = wahlen.first({}, {}, QString(db::rowid));
     if (election)
-        wahlen.update(Rows::value(*election, db::rowid),
+        wahlen.update(election->value(wahlen.keyColumn()),
                       {{QString(db::wahlen::update_last),
                         m_platform.clock.today().toString(QStringLiteral("dd.MM.yyyy"))}});
 }
