@@ -12,4 +12,4 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   libkainjow-mustache-dev libgsf-1-dev libxlsxwriter-dev liborcus-dev libixion-dev libqpdf-dev libssl-dev \
   libgtest-dev libgmock-dev googletest libbenchmark-dev \
   fonts-dejavu-core fonts-liberation2 xdg-utils xvfb xauth imagemagick hyperfine \
-  python3 python3-xlrd libspreadsheet-writeexcel-perl gnumeric pdftk-java poppler-utils unrtf libreoffice-calc-nogui libreoffice-writer-nogui
+  python3 python3-xlrd tinyproxy libspreadsheet-writeexcel-perl gnumeric pdftk-java poppler-utils unrtf libreoffice-calc-nogui libreoffice-writer-nogui

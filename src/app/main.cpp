@@ -12,6 +12,7 @@
 #include "ui/installation/AssistantScreens.h"
 #include "ui/installation/QtFirstRunAssistant.h"
 #include "ui/main/MainWindow.h"
+#include "ui/updates/UpdatesDialog.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -23,18 +24,20 @@ using namespace orv;
 
 namespace {
 
-// The update screen arrives with the update check; until then the reminder says so plainly.
-class UpdateScreenNotYetAvailable : public core::UpdateScreen
+// The reminder at start opens the update screen over the main window.
+class QtUpdateScreen : public core::UpdateScreen
 {
 public:
-    explicit UpdateScreenNotYetAvailable(core::Prompter& prompter) : m_prompter(prompter) {}
+    QtUpdateScreen(core::AppContext& ctx, QWidget* parent) : m_ctx(ctx), m_parent(parent) {}
     void open() override
     {
-        m_prompter.inform(QStringLiteral("Die Update-Prüfung ist in dieser Version noch nicht verfügbar."));
+        ui::UpdatesDialog dialog(m_ctx, QApplication::applicationDirPath(), m_parent);
+        dialog.exec();
     }
 
 private:
-    core::Prompter& m_prompter;
+    core::AppContext& m_ctx;
+    QWidget* m_parent;
 };
 
 // From the opened installation to the end of the event loop.
@@ -66,7 +69,7 @@ int run(QApplication& app, const QString& home, const core::SystemEnvironment& e
         return app.exec();
     }
 
-    UpdateScreenNotYetAvailable updates(prompter);
+    QtUpdateScreen updates(ctx, &window);
     QTimer::singleShot(0, &window, [&] {
         core::guarded(prompter,
                       [&] { core::Startup::remindOfUpdates(dm, session, prompter, clock, updates); });

@@ -26,8 +26,19 @@ public:
         return record(QStringLiteral("program:%1 %2 in %3")
                           .arg(program, arguments.join(QLatin1Char(' ')), workingFolder));
     }
+    // Records the run and answers with `exitCode`, or hands it to `runner` when one is set.
+    int runProgram(const QString& program, const QStringList& arguments,
+                   const QString& workingFolder) override
+    {
+        calls << QStringLiteral("run:%1 %2 in %3")
+                     .arg(program, arguments.join(QLatin1Char(' ')), workingFolder);
+        return runner ? runner(program, arguments, workingFolder) : exitCode;
+    }
+    void endProgram() override { calls << QStringLiteral("end"); }
     QStringList calls;
     bool accept = true;
+    int exitCode = 0;
+    std::function<int(const QString&, const QStringList&, const QString&)> runner;
 
 private:
     bool record(const QString& call)

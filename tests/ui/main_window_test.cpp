@@ -162,7 +162,7 @@ TEST(MainWindow, CompleteMenuWithNamesCaptionsAndUsability)
         {"Info1", "Info", true},
         {"Installationsordneranzeigen1", "Installationsordner anzeigen", true},
         {"Installationsordnerffnen1", "Installationsordner öffnen", true},
-        {"Updatessuchen1", "Updates suchen", false},
+        {"Updatessuchen1", "Updates suchen", true},
         {"SelvanoPHandbuch1", "Orvanto (P) - Handbuch (PDF)", true},
         {"OnlineSupport1", "Orvanto (P) - Online-Support", true},
     };

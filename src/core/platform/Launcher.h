@@ -19,6 +19,12 @@ public:
     // Starts a program detached, with an argument list (never through a shell).
     virtual bool startProgram(const QString& program, const QStringList& arguments,
                               const QString& workingFolder) = 0;
+    // Runs a program with an argument list and waits for it to end while the screens go on
+    // painting; its exit code, or -1 when it could not be started or did not end normally.
+    virtual int runProgram(const QString& program, const QStringList& arguments,
+                           const QString& workingFolder) = 0;
+    // Ends this program once the current event has been handled.
+    virtual void endProgram() = 0;
 };
 
 } // namespace orv::core

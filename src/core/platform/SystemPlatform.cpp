@@ -1,5 +1,7 @@
 #include "core/platform/SystemPlatform.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -62,6 +64,33 @@ bool SystemLauncher::startProgram(const QString& program, const QStringList& arg
                                   const QString& workingFolder)
 {
     return QProcess::startDetached(program, arguments, workingFolder);
+}
+
+int SystemLauncher::runProgram(const QString& program, const QStringList& arguments,
+                               const QString& workingFolder)
+{
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setWorkingDirectory(workingFolder);
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    QEventLoop loop;
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            loop.quit();
+    });
+    process.start();
+    if (process.state() != QProcess::NotRunning)
+        loop.exec();
+    if (process.error() == QProcess::FailedToStart || process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return process.exitCode();
+}
+
+void SystemLauncher::endProgram()
+{
+    QCoreApplication::quit();
 }
 
 bool SystemMailClient::handOver(const Mail& mail)

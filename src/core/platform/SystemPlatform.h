@@ -18,6 +18,9 @@ public:
     bool openUrl(const QString& url) override;
     bool startProgram(const QString& program, const QStringList& arguments,
                       const QString& workingFolder) override;
+    int runProgram(const QString& program, const QStringList& arguments,
+                   const QString& workingFolder) override;
+    void endProgram() override;
 };
 
 class SystemMailClient : public MailClient

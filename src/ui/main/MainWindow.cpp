@@ -18,6 +18,7 @@
 #include "ui/main/MainMenu.h"
 #include "ui/main/MasterDataCommands.h"
 #include "ui/main/NominationCommands.h"
+#include "ui/main/UpdateCommands.h"
 #include "ui/session/AuswahlStammwahlDialog.h"
 
 #include <QApplication>
@@ -128,6 +129,7 @@ MainWindow::MainWindow(AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
     addNominationCommands(*this, m_ctx);
     addAuthorityImportCommands(*this, m_ctx);
     addAssistantCommand(*this, m_ctx);
+    addUpdateCommands(*this, m_ctx, QApplication::applicationDirPath());
 }
 
 void MainWindow::setCommand(const QString& itemName, std::function<void()> command)
