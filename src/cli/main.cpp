@@ -1,3 +1,4 @@
+#include "cli/ImportCommand.h"
 #include "core/installation/Home.h"
 #include "core/installation/Installer.h"
 
@@ -11,10 +12,11 @@ namespace {
 
 int usage(QTextStream& err)
 {
-    err << "Aufruf: orvanto init DIR\n"
+    err << "Aufruf: orvanto init DIR | orvanto import ...\n"
            "  init DIR   legt in DIR eine neue, vollständige Installation an\n"
            "             (eine bestehende Installation wird nicht verändert,\n"
-           "             eine unterbrochene wird fertiggestellt)\n";
+           "             eine unterbrochene wird fertiggestellt)\n"
+        << cli::importUsage();
     return 2;
 }
 
@@ -52,5 +54,7 @@ int main(int argc, char** argv)
     const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.size() == 2 && args[0] == QLatin1String("init"))
         return init(args[1], out, err);
+    if (!args.isEmpty() && args[0] == QLatin1String("import"))
+        return cli::runImport(args.mid(1), out, err);
     return usage(err);
 }
