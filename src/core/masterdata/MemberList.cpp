@@ -73,11 +73,16 @@ void MemberList::load(const DataModule& dm)
         keys[i] = orderKey(QString::fromUtf8(read[i].auswahl));
     std::vector<size_t> order(read.size());
     std::iota(order.begin(), order.end(), size_t(0));
-    // Equal keys ("Müller" and "Muller") keep the order of the stored texts, then of the import.
+    // Equal keys are rare ("Muller" and "Müller"): plain vowels before umlauts, then capitals
+    // first, then the order of the import.
     std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
         if (const int c = QString::compare(keys[a], keys[b]); c != 0)
             return c < 0;
-        if (const int c = read[a].auswahl.compare(read[b].auswahl); c != 0)
+        const QString textA = QString::fromUtf8(read[a].auswahl);
+        const QString textB = QString::fromUtf8(read[b].auswahl);
+        if (const int c = QString::compare(textA.toLower(), textB.toLower()); c != 0)
+            return c < 0;
+        if (const int c = QString::compare(textA, textB); c != 0)
             return c < 0;
         return read[a].id < read[b].id;
     });
