@@ -12,6 +12,7 @@
 #include "ui/common/StatusLine.h"
 #include "ui/installation/AssistantScreens.h"
 #include "ui/main/ElectionCommands.h"
+#include "ui/main/ImportCommands.h"
 #include "ui/main/InfoDialog.h"
 #include "ui/main/MainMenu.h"
 #include "ui/main/MasterDataCommands.h"
@@ -121,6 +122,7 @@ MainWindow::MainWindow(AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
     connect(&m_ctx.session, &core::Session::changed, this, &MainWindow::refresh);
     refresh();
     addMasterDataCommands(*this, m_ctx);
+    addImportCommands(*this, m_ctx);
     addAssistantCommand(*this, m_ctx);
 }
 
