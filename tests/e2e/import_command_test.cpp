@@ -14,16 +14,21 @@ using namespace orv;
 
 namespace {
 
-struct Run
+struct CliRun
 {
     int exitCode;
     QString out;
     QString err;
 };
 
-Run orvanto(const QStringList& args)
+CliRun orvanto(const QStringList& args)
 {
+    // Qt warns on stderr without a runtime folder; the user's session has one.
+    static QTemporaryDir runtime;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     QProcess p;
+    p.setProcessEnvironment(env);
     p.start(QStringLiteral(ORV_CLI_PATH), args);
     p.waitForFinished(120000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
@@ -58,7 +63,7 @@ TEST(ImportCommand, MembersAndStreetsWithCountsAndExitCodes)
     test::MemberFixtures::teachCountries(inst.dm().stammDb());
     const QString csv = write(dir, "zmd.csv", test::MemberFixtures::zmdCsv(false));
 
-    Run run = orvanto({"import", "--home", inst.home(), "--kind", "zmd-csv", "--rebuild", csv});
+    CliRun run = orvanto({"import", "--home", inst.home(), "--kind", "zmd-csv", "--rebuild", csv});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, u"3 Datensätze importiert.\n");
     EXPECT_EQ(members(inst),

@@ -13,15 +13,20 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace orv;
 using test::child;
@@ -52,21 +57,42 @@ void prepare(test::TestApp& app, bool withType = true)
     app.start();
 }
 
+// Drives the next modal dialog of the given kind once it is the active one. The import chooser
+// opens two dialogs in a row, and the second is not up yet when the first has just been closed.
+template <typename Dialog>
+void whenShown(std::function<void(Dialog&)> drive)
+{
+    auto* timer = new QTimer;
+    auto started = std::make_shared<QElapsedTimer>();
+    started->start();
+    QObject::connect(timer, &QTimer::timeout, [timer, drive, started] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog && started->elapsed() < 60000)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        QWidget* active = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr) << (active ? active->metaObject()->className() : "no modal window");
+        drive(*dialog);
+    });
+    timer->start(10);
+}
+
 // The user picks the file in the import chooser by typing its name, then says how to import it.
 void chooseFile(const QString& path, bool rebuild)
 {
-    whenOpened<QFileDialog>([path, rebuild](QFileDialog& files) {
-        whenOpened<ui::ImportModeDialog>([rebuild](ui::ImportModeDialog& mode) {
+    whenShown<QFileDialog>([path, rebuild](QFileDialog& files) {
+        whenShown<ui::ImportModeDialog>([rebuild](ui::ImportModeDialog& mode) {
             EXPECT_TRUE(child<QRadioButton>(mode, "hinzufuegen")->isChecked());
             if (rebuild)
                 child<QRadioButton>(mode, "neu_aufbauen")->click();
             test::click(&mode, "weiter");
         });
-        auto* name = files.findChild<QLineEdit*>("fileNameEdit");
-        ASSERT_NE(name, nullptr);
-        name->setFocus();
-        test::typeText(name, path);
-        QTest::keyClick(name, Qt::Key_Return);
+        // The user picks the file in the list and presses "Weiter".
+        files.selectFile(path);
+        auto* buttons = files.findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        buttons->button(QDialogButtonBox::Open)->click();
     });
 }
 

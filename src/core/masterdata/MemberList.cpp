@@ -78,6 +78,9 @@ void MemberList::load(const DataModule& dm)
     std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
         if (const int c = QString::compare(keys[a], keys[b]); c != 0)
             return c < 0;
+        // The same member imported twice is the common tie: no texts to make for it.
+        if (read[a].auswahl == read[b].auswahl)
+            return read[a].id < read[b].id;
         const QString textA = QString::fromUtf8(read[a].auswahl);
         const QString textB = QString::fromUtf8(read[b].auswahl);
         if (const int c = QString::compare(textA.toLower(), textB.toLower()); c != 0)
