@@ -208,6 +208,7 @@ TEST(StreetScreens, PlacesThenStreetsWithImport)
     ui::MainWindow window(app.ctx);
     whenOpened<ui::StammStrOrteDialog>([&](ui::StammStrOrteDialog& places) {
         EXPECT_EQ(places.windowTitle(), u"Straßenbestand - Orte");
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&places));
         EXPECT_EQ(test::enabledButtons(&places), "neu Beenden");
         for (const QString& name : {QStringLiteral("Altstadt"), QStringLiteral("Neustadt")}) {
             test::click(&places, "neu");
@@ -227,6 +228,7 @@ TEST(StreetScreens, PlacesThenStreetsWithImport)
     }
     whenOpened<ui::StammStrDialog>([&](ui::StammStrDialog& streets) {
         EXPECT_EQ(streets.windowTitle(), u"Straßenbestand - Straßen");
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&streets));
         auto* placeList = child<QComboBox>(streets, "dbcb_1");
         EXPECT_TRUE(placeList->isEnabled());
         EXPECT_FALSE(test::isEnabled(&streets, "dbcb_2"));
@@ -244,6 +246,9 @@ TEST(StreetScreens, PlacesThenStreetsWithImport)
         EXPECT_EQ(streetList->currentText(), u"Am Markt");
         EXPECT_EQ(test::enabledButtons(&streets), "neu aendern loeschen Beenden");
 
+        // With the chooser and the messages closed, the user is back in the street screen.
+        QApplication::setActiveWindow(&streets);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&streets));
         test::click(&streets, "neu");
         EXPECT_FALSE(placeList->isEnabled());
         EXPECT_FALSE(streetList->isEnabled());
