@@ -1,4 +1,4 @@
-#include "cli/AuthorityImportCommand.h"
+#include "cli/ImportCommand.h"
 #include "core/installation/Home.h"
 #include "core/installation/Installer.h"
 
@@ -13,14 +13,11 @@ namespace {
 
 int usage(QTextStream& err)
 {
-    err << "Aufruf: orvanto init DIR\n"
-           "       orvanto import --home DIR --kind authority DATEI\n"
+    err << "Aufruf: orvanto init DIR | orvanto import ...\n"
            "  init DIR   legt in DIR eine neue, vollständige Installation an\n"
            "             (eine bestehende Installation wird nicht verändert,\n"
            "             eine unterbrochene wird fertiggestellt)\n"
-           "  import     liest DATEI in die Installation DIR ein und gibt die Zahl\n"
-           "             der eingelesenen Zeilen aus; authority: die Stammdaten der\n"
-           "             Wahlbehörde für die aktuelle Stammwahl\n";
+        << cli::importUsage();
     return 2;
 }
 
@@ -43,29 +40,6 @@ int init(const QString& dir, QTextStream& out, QTextStream& err)
     return 0;
 }
 
-// import --home DIR --kind KIND FILE, the options in any order before the file.
-int import(const QStringList& args, QTextStream& out, QTextStream& err)
-{
-    QString home;
-    QString kind;
-    QString file;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--home") && i + 1 < args.size())
-            home = args[++i];
-        else if (args[i] == QLatin1String("--kind") && i + 1 < args.size())
-            kind = args[++i];
-        else if (file.isEmpty() && !args[i].startsWith(QLatin1String("--")))
-            file = args[i];
-        else
-            return usage(err);
-    }
-    if (home.isEmpty() || file.isEmpty())
-        return usage(err);
-    if (kind == QLatin1String("authority"))
-        return cli::importAuthority(home, file, out, err);
-    return usage(err);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -85,6 +59,6 @@ int main(int argc, char** argv)
     if (args.size() == 2 && args[0] == QLatin1String("init"))
         return init(args[1], out, err);
     if (!args.isEmpty() && args[0] == QLatin1String("import"))
-        return import(args.mid(1), out, err);
+        return cli::runImport(args.mid(1), out, err);
     return usage(err);
 }
