@@ -5,20 +5,22 @@
 #include "support/PerlWorkbook.h"
 #include "support/TestApp.h"
 #include "support/WidgetProbe.h"
+#include "ui/common/FolderBrowser.h"
+#include "ui/common/ImportVerzDialog.h"
 #include "ui/main/MainWindow.h"
-#include "ui/masterdata/ImportModeDialog.h"
 #include "ui/masterdata/StammMitgliederDialog.h"
 #include "ui/masterdata/StammStrDialog.h"
 #include "ui/masterdata/StammStrOrteDialog.h"
+#include "ui/nominations/PosListeDialog.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -78,21 +80,21 @@ void whenShown(std::function<void(Dialog&)> drive)
     timer->start(10);
 }
 
-// The user picks the file in the import chooser by typing its name, then says how to import it.
+// The user goes to the file's folder in the import chooser, clicks the file, says how to import
+// it and presses "Weiter".
 void chooseFile(const QString& path, bool rebuild)
 {
-    whenShown<QFileDialog>([path, rebuild](QFileDialog& files) {
-        whenShown<ui::ImportModeDialog>([rebuild](ui::ImportModeDialog& mode) {
-            EXPECT_TRUE(child<QRadioButton>(mode, "hinzufuegen")->isChecked());
-            if (rebuild)
-                child<QRadioButton>(mode, "neu_aufbauen")->click();
-            test::click(&mode, "weiter");
-        });
-        // The user picks the file in the list and presses "Weiter".
-        files.selectFile(path);
-        auto* buttons = files.findChild<QDialogButtonBox*>();
-        ASSERT_NE(buttons, nullptr);
-        buttons->button(QDialogButtonBox::Open)->click();
+    whenShown<ui::ImportVerzDialog>([path, rebuild](ui::ImportVerzDialog& chooser) {
+        EXPECT_TRUE(child<QRadioButton>(chooser, "hinzufuegen")->isChecked()) << "preselected";
+        chooser.findChild<ui::FolderBrowser*>()->setFolder(QFileInfo(path).absolutePath());
+        auto* files = child<QListWidget>(chooser, "FileListBox1");
+        const auto found = files->findItems(QFileInfo(path).fileName(), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << path.toStdString();
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
+                          files->visualItemRect(found.front()).center());
+        if (rebuild)
+            child<QRadioButton>(chooser, "neu_aufbauen")->click();
+        test::click(&chooser, "weiter");
     });
 }
 
@@ -149,6 +151,18 @@ TEST(MemberScreen, UserImportsSearchesTakesOverAndDeletes)
         app.prompter.expectInform("Datensatz erfolgreich übernommen!");
         test::click(&screen, "uebernahme_vt1");
         EXPECT_EQ(app.inst.count(app.inst.dm().datDb(), "vtp", "vt1_nachname = 'Weiß' AND wk_nr = '1'"), 1);
+
+        // The same member becomes a candidate of the area beside the list, at position 1.
+        whenOpened<ui::PosListeDialog>([&](ui::PosListeDialog& positions) {
+            EXPECT_EQ(child<QLineEdit>(positions, "mtgl_auswahl")->text(), u"Weiß, Anna-Lena");
+            test::typeText(child<QLineEdit>(positions, "bew_pos"), "1");
+            app.prompter.expectInform("Datensatz in die Bewerberliste übernommen!");
+            test::click(&positions, "uebernahme");
+        });
+        test::click(&screen, "uebernahme_bew");
+        EXPECT_EQ(app.inst.count(app.inst.dm().datDb(), "bew",
+                                 "bew_nachname = 'Weiß' AND bew_nr = '1' AND wk_nr = '1'"),
+                  1);
 
         app.prompter.expectWarn("Sollen wirklich alle Mitglieder gelöscht werden?", false);
         test::click(&screen, "liste_loeschen");

@@ -1,5 +1,7 @@
 #include "ui/masterdata/StammMitgliederDialog.h"
 
+#include "ui/nominations/PosListeDialog.h"
+
 #include "core/data/DataModule.h"
 #include "core/data/DatabaseError.h"
 #include "core/elections/AreaService.h"
@@ -159,10 +161,7 @@ StammMitgliederDialog::StammMitgliederDialog(AppContext& ctx, QWidget* parent)
     outer->addWidget(m_status);
 
     connect(m_search, &QLineEdit::textChanged, this, &StammMitgliederDialog::search);
-    connect(m_toCandidates, &QPushButton::clicked, this, [this] {
-        if (m_candidateScreen && !currentMember().isNull())
-            m_candidateScreen(currentMember());
-    });
+    connect(m_toCandidates, &QPushButton::clicked, this, &StammMitgliederDialog::takeOverAsCandidate);
     connect(m_toTrustee1, &QPushButton::clicked, this, [this] { takeOverAsTrustee(1); });
     connect(m_toTrustee2, &QPushButton::clicked, this, [this] { takeOverAsTrustee(2); });
 
@@ -176,10 +175,20 @@ StammMitgliederDialog::StammMitgliederDialog(AppContext& ctx, QWidget* parent)
     showList({});
 }
 
-void StammMitgliederDialog::setCandidateScreen(std::function<void(const QVariant&)> open)
+void StammMitgliederDialog::takeOverAsCandidate()
 {
-    m_candidateScreen = std::move(open);
-    showBlock();
+    const QVariant id = currentMember();
+    if (id.isNull())
+        return;
+    std::optional<core::Row> member;
+    if (!core::guarded(m_ctx.prompter, [&] { member = m_ctx.dm.mitglieder().byKey(id); }) || !member)
+        return;
+    // The area beside the list, where the type has areas; otherwise the candidate has none.
+    const int at = m_areas->currentIndex();
+    const core::Row area = m_areas->isVisible() && at >= 0 && at < m_areaRows->rowCount()
+                               ? m_areaRows->rows()[std::size_t(at)]
+                               : core::Row{};
+    PosListeDialog::open(m_ctx, *member, area, this);
 }
 
 void StammMitgliederDialog::showBlock()
@@ -192,7 +201,7 @@ void StammMitgliederDialog::showBlock()
     m_areas->setEnabled(block.areaEnabled);
     m_buttonsEnabled = block.buttonsEnabled;
     const bool member = m_model->rowCount() > 0;
-    m_toCandidates->setEnabled(block.buttonsEnabled && member && bool(m_candidateScreen));
+    m_toCandidates->setEnabled(block.buttonsEnabled && member);
     m_toTrustee1->setEnabled(block.buttonsEnabled && member);
     m_toTrustee2->setEnabled(block.buttonsEnabled && member);
 }
@@ -224,7 +233,8 @@ QVariant StammMitgliederDialog::currentMember() const
 
 void StammMitgliederDialog::importFile(Format format)
 {
-    const std::optional<ImportChoice> choice = chooseImportFile(this, m_ctx, true);
+    const std::optional<ImportChoice> choice =
+        chooseImportFile(this, m_ctx, core::MemberLayout::of(format).aufruf());
     if (!choice)
         return;
     core::ImportResult result;

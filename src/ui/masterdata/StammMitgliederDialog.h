@@ -4,7 +4,6 @@
 #include "ui/common/AppContext.h"
 
 #include <QDialog>
-#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -26,15 +25,12 @@ class StammMitgliederDialog : public QDialog
 public:
     explicit StammMitgliederDialog(AppContext& ctx, QWidget* parent = nullptr);
 
-    // The position-list screen the candidate take-over opens for the chosen member (its id);
-    // without it the button is not offered.
-    void setCandidateScreen(std::function<void(const QVariant& memberId)> open);
-
 private:
     void showList(const QVariant& memberId);
     void search(const QString& typed);
     void importFile(core::MemberLayout::Format format);
     void deleteList();
+    void takeOverAsCandidate();
     void takeOverAsTrustee(int trustee);
     void showBlock();
     QVariant currentMember() const;
@@ -51,7 +47,6 @@ private:
     QPushButton* m_toTrustee2;
     StatusLine* m_status;
     bool m_buttonsEnabled = true;
-    std::function<void(const QVariant&)> m_candidateScreen;
 };
 
 } // namespace orv::ui

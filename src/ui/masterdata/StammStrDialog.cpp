@@ -116,7 +116,8 @@ void StammStrDialog::browsing()
 
 void StammStrDialog::importStreets()
 {
-    const std::optional<ImportChoice> choice = chooseImportFile(this, m_ctx, true);
+    const std::optional<ImportChoice> choice =
+        chooseImportFile(this, m_ctx, QStringLiteral("import_strassen"));
     if (!choice)
         return;
     core::ImportResult result;
