@@ -1,7 +1,7 @@
 #include "core/reports/ReportData.h"
 #include "core/reports/ReportRenderer.h"
 #include "formats/RtfWriter.h"
-#include "support/TestApp.h"
+#include "support/ReportFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,21 +13,14 @@ using namespace orv::core;
 
 namespace {
 
-// A marked Niedersachsen municipal election with one type, two areas and candidates in both.
+// The report election with a second area and candidates in both.
 void prepare(test::TestApp& app)
 {
-    app.inst.addParty("Bürgerpartei", "BP");
-    app.inst.addUser("Erika Muster");
-    const QVariant org = app.inst.addOrganisation("Ortsverein", "Nord", true);
-    app.inst.markState("1");
-    const QString nr = app.inst.addElection({.marked = true});
-    const QString wa = app.inst.addType({.wst_nr = nr, .md_nr = org.toString(), .marked = true}).toString();
-    app.inst.addArea({.wa_nr = wa, .wk_nr = "1", .bez = "Altstadt"});
-    app.inst.addArea({.wa_nr = wa, .wk_nr = "2", .bez = "Neustadt"});
+    const test::ReportFixture f = test::prepareReportElection(app);
+    app.inst.addArea({.wa_nr = f.waNr, .wk_nr = "2", .bez = "Neustadt"});
     for (const char* name : {"Özdemir", "Kaiser"})
-        app.inst.addCandidate({.wa_nr = wa, .wk_nr = "1", .wst_nr = nr, .name = name});
-    app.inst.addCandidate({.wa_nr = wa, .wk_nr = "2", .wst_nr = nr, .name = "Anders"});
-    app.start();
+        app.inst.addCandidate({.wa_nr = f.waNr, .wk_nr = "1", .wst_nr = f.wahlNr, .name = name});
+    app.inst.addCandidate({.wa_nr = f.waNr, .wk_nr = "2", .wst_nr = f.wahlNr, .name = "Anders"});
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)

@@ -1,4 +1,4 @@
-#include "support/TestApp.h"
+#include "support/ReportFixture.h"
 #include "support/WidgetProbe.h"
 #include "ui/reports/ReportPreview.h"
 #include "ui/reports/ReportRun.h"
@@ -13,18 +13,6 @@
 using namespace orv;
 
 namespace {
-
-void prepare(test::TestApp& app)
-{
-    app.inst.addParty("Bürgerpartei", "BP");
-    app.inst.addUser("Erika Muster");
-    const QVariant org = app.inst.addOrganisation("Ortsverein", "Nord", true);
-    app.inst.markState("1");
-    const QString nr = app.inst.addElection({.marked = true});
-    const QString wa = app.inst.addType({.wst_nr = nr, .md_nr = org.toString(), .marked = true}).toString();
-    app.inst.addArea({.wa_nr = wa, .wk_nr = "1", .bez = "Altstadt"});
-    app.start();
-}
 
 QString positionText(ui::ReportPreview& preview)
 {
@@ -41,7 +29,7 @@ QString positionText(ui::ReportPreview& preview)
 TEST(ReportPreview, PagesFindsAndExports)
 {
     test::TestApp app;
-    prepare(app);
+    test::prepareReportElection(app);
     const QString tmpl = app.session.pfad_reports() + "/seiten.html";
     QFile f(tmpl);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -91,7 +79,7 @@ TEST(ReportPreview, PagesFindsAndExports)
 TEST(ReportPreview, AFaultyTemplateIsToldAndNothingIsShown)
 {
     test::TestApp app;
-    prepare(app);
+    test::prepareReportElection(app);
     const QString tmpl = app.session.pfad_reports() + "/052559.html";
     app.prompter.expectInform("Die Vorlage \"" + tmpl + "\" ist nicht vorhanden.");
     EXPECT_FALSE(ui::ReportRun::show(app.ctx, nullptr, {tmpl, {}, {}}, "052559"));

@@ -1,5 +1,6 @@
 #include "ui/masterdata/StammMitgliederDialog.h"
 
+#include "ui/common/ToolBarButton.h"
 #include "ui/nominations/PosListeDialog.h"
 
 #include "core/data/DataModule.h"
@@ -34,20 +35,6 @@ namespace orv::ui {
 
 using Format = core::MemberLayout::Format;
 
-namespace {
-
-QToolButton* toolButton(QToolBar* bar, const QString& name, const QString& text)
-{
-    auto* button = new QToolButton(bar);
-    button->setObjectName(name);
-    button->setText(text);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    bar->addWidget(button);
-    return button;
-}
-
-} // namespace
-
 StammMitgliederDialog::StammMitgliederDialog(AppContext& ctx, QWidget* parent)
     : QDialog(parent), m_ctx(ctx), m_model(new MemberListModel(this))
 {
@@ -58,8 +45,8 @@ StammMitgliederDialog::StammMitgliederDialog(AppContext& ctx, QWidget* parent)
 
     auto* bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("ToolBar1"));
-    QToolButton* xls = toolButton(bar, QStringLiteral("import_xls"),
-                                  QStringLiteral("Import aus Mitgliederverwaltungen (XLS)"));
+    QToolButton* xls = addToolBarButton(bar, QStringLiteral("import_xls"),
+                                        QStringLiteral("Import aus Mitgliederverwaltungen (XLS)"));
     auto* xlsMenu = new QMenu(xls);
     const auto addImport = [this](QMenu* menu, const QString& name, const QString& text, Format format) {
         QAction* action = menu->addAction(text);
@@ -76,16 +63,17 @@ StammMitgliederDialog::StammMitgliederDialog(AppContext& ctx, QWidget* parent)
               QStringLiteral("Import - Neutrale Bewerberliste / Excel-Datei"), Format::Neutral);
     xls->setMenu(xlsMenu);
     xls->setPopupMode(QToolButton::InstantPopup);
-    QToolButton* csv = toolButton(bar, QStringLiteral("import_csv"),
-                                  QStringLiteral("Import aus Mitgliederverwaltungen (CSV)"));
+    QToolButton* csv = addToolBarButton(bar, QStringLiteral("import_csv"),
+                                        QStringLiteral("Import aus Mitgliederverwaltungen (CSV)"));
     auto* csvMenu = new QMenu(csv);
     addImport(csvMenu, QStringLiteral("import_cdu_csv"),
               QStringLiteral("Import - CDU (Mitgliederverwaltung ZMD / CSV-Datei)"), Format::ZmdCsv);
     csv->setMenu(csvMenu);
     csv->setPopupMode(QToolButton::InstantPopup);
-    QToolButton* clear = toolButton(bar, QStringLiteral("liste_loeschen"), QStringLiteral("Liste löschen"));
+    QToolButton* clear =
+        addToolBarButton(bar, QStringLiteral("liste_loeschen"), QStringLiteral("Liste löschen"));
     connect(clear, &QToolButton::clicked, this, &StammMitgliederDialog::deleteList);
-    QToolButton* close = toolButton(bar, QStringLiteral("Beenden"), QStringLiteral("Beenden"));
+    QToolButton* close = addToolBarButton(bar, QStringLiteral("Beenden"), QStringLiteral("Beenden"));
     connect(close, &QToolButton::clicked, this, &QDialog::reject);
     outer->addWidget(bar);
 

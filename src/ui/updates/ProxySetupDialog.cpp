@@ -4,7 +4,7 @@
 #include "core/platform/Prompter.h"
 #include "core/updates/SystemProxy.h"
 #include "core/updates/UpdateSettings.h"
-#include "ui/updates/ToolBarButton.h"
+#include "ui/common/ToolBarButton.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

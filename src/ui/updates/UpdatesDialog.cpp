@@ -2,9 +2,9 @@
 
 #include "core/data/DatabaseError.h"
 #include "core/updates/UpdateCheck.h"
+#include "ui/common/ToolBarButton.h"
 #include "ui/updates/ProxySetupDialog.h"
 #include "ui/updates/QtProxyPasswordPrompt.h"
-#include "ui/updates/ToolBarButton.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "ui/updates/ToolBarButton.h"
+#include "ui/common/ToolBarButton.h"
 
 #include <QToolBar>
 #include <QToolButton>
