@@ -1,11 +1,11 @@
 #include "core/data/DataModule.h"
 #include "core/data/Sql.h"
-#include "core/session/ElectionTypeSwitch.h"
 #include "core/session/Session.h"
 #include "support/TestApp.h"
 #include "support/WidgetProbe.h"
 #include "ui/elections/StammWahlbereichDialog.h"
 #include "ui/main/MainWindow.h"
+#include "ui/masterdata/AuswahlGemeindeWaDialog.h"
 #include "ui/nominations/AuswahlWaWberBewDialog.h"
 #include "ui/nominations/BewDialog.h"
 #include "ui/reports/ReportPreview.h"
@@ -79,14 +79,26 @@ void stepArea(ui::BewDialog& screen, Qt::Key key)
     QTest::keyClick(areas, key);
 }
 
+// Switches the active election type as the user does: menu "Aktive Wahlart wechseln", the type
+// picked in the chooser, "Weiter".
 void switchType(test::TestApp& app, const QString& bez)
 {
-    core::ElectionTypeSwitch choose(app.inst.dm(), app.session, app.prompter);
-    const auto organisation = choose.organisations().front();
-    for (const auto& t : choose.types(organisation.md_nr))
-        if (t.wahlart_bez == bez)
-            choose.commit(organisation, t);
-    ASSERT_EQ(app.session.currentWaNr().toString().isEmpty(), false);
+    ui::MainWindow window(app.ctx);
+    bool chosen = false;
+    test::whenOpened<ui::AuswahlGemeindeWaDialog>([&](ui::AuswahlGemeindeWaDialog& chooser) {
+        auto* types = child<QComboBox>(chooser, "dbcb_2");
+        for (int i = 0; i < types->count(); ++i)
+            if (types->itemText(i).contains(bez))
+                types->setCurrentIndex(i);
+        ASSERT_TRUE(types->currentText().contains(bez)) << bez.toStdString();
+        chosen = true;
+        click(&chooser, "weiter");
+    });
+    window.menuBar()->findChild<QAction*>("Wahlartwechseln1")->trigger();
+    ASSERT_TRUE(chosen);
+    const auto type = app.inst.dm().wahlart().byKey(app.session.currentWaNr());
+    ASSERT_TRUE(type);
+    ASSERT_EQ(type->value("WAHLART_BEZ").toString(), bez);
 }
 
 core::Row candidate(test::TestApp& app, const QString& wa, const QString& nachname)
