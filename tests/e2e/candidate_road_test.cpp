@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -205,6 +206,10 @@ TEST(CandidateRoad, MunicipalElectionInNiedersachsen)
     {
         ui::BewDialog screen(app.ctx, core::CandidateKind::Municipal);
         test::whenOpened<ui::AuswahlWaWberBewDialog>([&](ui::AuswahlWaWberBewDialog& chooser) {
+            EXPECT_EQ(chooser.windowTitle(), "Auswahl - Wahlart/Wahlbereich/Bewerber");
+            EXPECT_EQ(chooser.findChild<QLabel*>()->text(),
+                      "Wählen Sie bitte die gewünschte Wahlart, den Wahlbereich/Wahlkreis \r\n"
+                      "und den gewünschten Bewerber aus:");
             auto* types = child<QComboBox>(chooser, "dbcb_1");
             EXPECT_EQ(types->currentText(), "Kreiswahl - Gemeinde Musterstadt");
             types->setFocus();

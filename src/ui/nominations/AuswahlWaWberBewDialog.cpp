@@ -35,7 +35,7 @@ AuswahlWaWberBewDialog::AuswahlWaWberBewDialog(AppContext& ctx, core::CandidateK
     setWindowTitle(QStringLiteral("Auswahl - Wahlart/Wahlbereich/Bewerber"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(
-        new QLabel(QStringLiteral("Wählen Sie bitte die gewünschte Wahlart, den Wahlbereich/Wahlkreis \n"
+        new QLabel(QStringLiteral("Wählen Sie bitte die gewünschte Wahlart, den Wahlbereich/Wahlkreis \r\n"
                                   "und den gewünschten Bewerber aus:"),
                    this));
     auto* form = new QFormLayout;
