@@ -5,7 +5,6 @@
 #include "support/PerlWorkbook.h"
 #include "support/TestApp.h"
 #include "support/WidgetProbe.h"
-#include "ui/common/FolderBrowser.h"
 #include "ui/common/ImportVerzDialog.h"
 #include "ui/main/MainWindow.h"
 #include "ui/masterdata/StammMitgliederDialog.h"
@@ -80,13 +79,12 @@ void whenShown(std::function<void(Dialog&)> drive)
     timer->start(10);
 }
 
-// The user goes to the file's folder in the import chooser, clicks the file, says how to import
-// it and presses "Weiter".
+// The import chooser opens on the election's import folder, where the user has put the file: the
+// user clicks it, says how to import it and presses "Weiter".
 void chooseFile(const QString& path, bool rebuild)
 {
     whenShown<ui::ImportVerzDialog>([path, rebuild](ui::ImportVerzDialog& chooser) {
         EXPECT_TRUE(child<QRadioButton>(chooser, "hinzufuegen")->isChecked()) << "preselected";
-        chooser.findChild<ui::FolderBrowser*>()->setFolder(QFileInfo(path).absolutePath());
         auto* files = child<QListWidget>(chooser, "FileListBox1");
         const auto found = files->findItems(QFileInfo(path).fileName(), Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << path.toStdString();
