@@ -23,10 +23,21 @@ TEST(Installer, CreatesEveryFolderDatabaseAndShippedRow)
     test::TempInstallation inst;
     for (const QString& stem : Installer::electionStems())
         for (const char* sub :
-             {"DAT/dat.s3db", "PDF", "REP/rtf", "REP/rep_list_bew_kw.html", "IMPORT", "EXPORT"})
+             {"DAT/dat.s3db", "PDF", "REP/rtf/serie_bew_01.rtf", "REP/rtf/gruss.rtf",
+              "REP/rep_list_bew_kw.html", "REP/rep_prot_fehler_bew.html", "IMPORT", "EXPORT"})
             EXPECT_TRUE(QFileInfo::exists(inst.path(stem + "/" + sub))) << (stem + "/" + sub).toStdString();
     EXPECT_EQ(Installer::electionStems().size(), 7);
-    for (const char* f : {"dat.s3db", "std_reports/leer.bmp", "fr_templates", "SV_UPDATES/update_list.s3db",
+    // Each state numbers its forms alike: a form lands in the report folder of its own state only.
+    const auto readForm = [&](const char* path) {
+        QFile f(inst.path(path));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    EXPECT_TRUE(readForm("NDS/KW/0/REP/052559.html").contains("NKWO"));
+    EXPECT_TRUE(readForm("LSA/KW/0/REP/052559.html").contains("KWO LSA"));
+    EXPECT_FALSE(QFileInfo::exists(inst.path("BB/KW/0/REP/052559.html")));
+    EXPECT_FALSE(QFileInfo::exists(inst.path("NDS/KW/0/REP/NDS")));
+    for (const char* f : {"dat.s3db", "std_reports/leer.bmp", "std_reports/rep_exp_bew_kw_sv.html",
+                          "fr_templates/temp_serie_1.html", "SV_UPDATES/update_list.s3db",
                           "SV_UPDATES/update_net.s3db", "DATEN/daten.s3db", "svp_help.pdf"})
         EXPECT_TRUE(QFileInfo::exists(inst.path(f))) << f;
 

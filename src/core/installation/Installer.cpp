@@ -278,10 +278,13 @@ QString Installer::create(const QString& home) const
     while (folder.hasNext())
         QFile::setPermissions(folder.next(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    // Files of the template's home folder, copied as they are, and the report templates, copied
-    // into the report folder of every election.
-    const auto copyTree = [&](const QDir& source, const QDir& target) {
-        QDirIterator it(source.path(), QDir::Files, QDirIterator::Subdirectories);
+    // Files of the template's home folder, copied as they are, and the report templates: those
+    // at the top of the template's report folder (with the text blocks in rtf) serve every
+    // election, the forms of a state's election kind lie under its own path ("NDS/KW", "BW"),
+    // because each state numbers its forms alike and the same file name means another form.
+    const auto copyTree = [&](const QDir& source, const QDir& target,
+                              QDirIterator::IteratorFlags flags = QDirIterator::Subdirectories) {
+        QDirIterator it(source.path(), QDir::Files, flags);
         while (it.hasNext()) {
             const QString from = it.next();
             const QString to = target.filePath(source.relativeFilePath(from));
@@ -300,11 +303,19 @@ QString Installer::create(const QString& home) const
     };
     if (QString e = copyTree(QDir(m_templateDir).filePath(QStringLiteral("home")), dir); !e.isEmpty())
         return failure(home, e);
-    for (const QString& stem : electionStems())
-        if (QString e = copyTree(QDir(m_templateDir).filePath(QStringLiteral("reports")),
-                                 QDir(dir.filePath(stem + QStringLiteral("/REP"))));
-            !e.isEmpty())
+    const QDir reports(QDir(m_templateDir).filePath(QStringLiteral("reports")));
+    for (const QString& stem : electionStems()) {
+        const QDir target(dir.filePath(stem + QStringLiteral("/REP")));
+        const QString own = reports.filePath(stem.chopped(2)); // "NDS/KW/0" -> "NDS/KW"
+        QString e = copyTree(reports, target, QDirIterator::NoIteratorFlags);
+        if (e.isEmpty())
+            e = copyTree(QDir(reports.filePath(QStringLiteral("rtf"))),
+                         QDir(target.filePath(QStringLiteral("rtf"))));
+        if (e.isEmpty() && QDir(own).exists())
+            e = copyTree(QDir(own), target);
+        if (!e.isEmpty())
             return failure(home, e);
+    }
 
     if (QString e = makeFile(dir.filePath(QStringLiteral("svp_help.pdf")),
                              [&](const QString& partial) { return writeManual(partial); });
