@@ -1,5 +1,7 @@
 #include "support/ReportFixture.h"
 
+#include "core/data/Sql.h"
+
 namespace orv::test {
 
 ReportFixture prepareReportElection(TestApp& app)
@@ -23,6 +25,105 @@ ReportFixture prepareReportElection(TestApp& app)
     area.bez = QStringLiteral("Altstadt");
     app.inst.addArea(area);
     app.start();
+    return f;
+}
+
+} // namespace orv::test
+
+namespace orv::test {
+
+ReportFixture prepareNominationElection(TestApp& app)
+{
+    const ReportFixture f = prepareReportElection(app);
+    app.inst.addArea({.wa_nr = f.waNr, .wk_nr = "2", .bez = "Neustadt"});
+    app.inst.addArea({.wa_nr = f.waNr, .wk_nr = "3", .bez = "Südstadt"});
+    QSqlDatabase db = app.inst.electionDb(QStringLiteral("NDS\\KW\\0\\DAT"));
+    const auto set = [&](const QString& table, const QVariant& key, const QString& keyColumn,
+                         const QVariantMap& values) {
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            core::Sql::exec(
+                db, QStringLiteral("update %1 set %2 = ? where %3 = ?").arg(table, it.key(), keyColumn),
+                {it.value(), key});
+    };
+    struct Person
+    {
+        const char* wk;
+        const char* nr;
+        const char* nachname;
+        const char* vorname;
+        const char* staat_schl;
+        const char* staat_angeh;
+        const char* mitgl;
+    };
+    const Person people[] = {{"1", "1", "Jürgensen", "Hanna", "000", "deutsch", "J"},
+                             {"1", "2", "Weiß", "Günter", "000", "deutsch", "N"},
+                             {"1", "3", "Özdemir", "Aylin", "005", "niederländisch", "J"},
+                             {"2", "1", "Mößner", "Jörg", "000", "deutsch", "J"},
+                             {"3", "1", "Bäcker", "Sören", "000", "deutsch", "N"}};
+    for (const Person& p : people) {
+        const QVariant key = app.inst.addCandidate(
+            {.wa_nr = f.waNr, .wk_nr = p.wk, .wst_nr = f.wahlNr, .name = QString::fromUtf8(p.nachname)});
+        const bool eu = QLatin1String(p.staat_schl) != QLatin1String("000");
+        set(QStringLiteral("bew"), key, QStringLiteral("nr"),
+            {{"bew_nr", p.nr},
+             {"bew_vorname", QString::fromUtf8(p.vorname)},
+             {"bew_rufname", QString::fromUtf8(p.vorname)},
+             {"bew_anrede", "Frau"},
+             {"bew_sehr_geehrt", "Sehr geehrte Frau"},
+             {"bew_name_1", QString::fromUtf8(p.nachname)},
+             {"bew_strasse", "Lindenstraße"},
+             {"bew_hsnr", "12"},
+             {"bew_plz", "30159"},
+             {"bew_ort", "Musterstadt"},
+             {"bew_gebdat", "03.04.1980"},
+             {"bew_geb_tag_monat", "03.04."},
+             {"bew_geb_jahr", "1980"},
+             {"bew_gebort", eu ? "Utrecht" : "Göttingen"},
+             {"bew_beruf", "Verwaltungsfachwirtin"},
+             {"bew_staat_schl", p.staat_schl},
+             {"bew_staat_angeh", QString::fromUtf8(p.staat_angeh)},
+             {"bew_partei_mitgl", p.mitgl},
+             {"bew_pass_art", eu ? "Reisepass" : ""},
+             {"bew_pass_nr", eu ? "NX4711" : ""},
+             {"bew_pass_dat_ausst", eu ? "01.02.2020" : ""},
+             {"bew_pass_beh_ausst", eu ? "Gemeente Utrecht" : ""},
+             {"bew_wohnsitz_dat", eu ? "01.06.2015" : ""}});
+    }
+    const QVariant trustees = app.inst.addTrustee(
+        {.wa_nr = f.waNr, .wk_nr = "1", .wst_nr = f.wahlNr, .name = QStringLiteral("Schäfer")});
+    set(QStringLiteral("vtp"), trustees, QStringLiteral("nr"),
+        {{"vt1_vorname", "Björn"},
+         {"vt1_strasse", "Am Mühlbach"},
+         {"vt1_hsnr", "3"},
+         {"vt1_plz", "30159"},
+         {"vt1_ort", "Musterstadt"},
+         {"vt2_vorname", "Käthe"},
+         {"vt2_nachname", "Küster"},
+         {"vt2_strasse", "Grüner Weg"},
+         {"vt2_hsnr", "7"},
+         {"vt2_plz", "30159"},
+         {"vt2_ort", "Musterstadt"}});
+    const QVariant assembly = app.inst.addAssembly(
+        {.wa_nr = f.waNr, .wk_nr = "", .wst_nr = f.wahlNr, .name = QStringLiteral("Dörte Göbel")});
+    set(QStringLiteral("vers"), assembly, QStringLiteral("nr"),
+        {{"vers_art", "Mitgliederversammlung"},
+         {"vers_wber", "Gemeinde Musterstadt"},
+         {"vers_datum", "14.01.2026"},
+         {"vers_uhrzeit", "19:00"},
+         {"vers_einl_form", "schriftlich am 02.01.2026"},
+         {"vers_mitglieder", "48"},
+         {"vers_zahl_teiln", "31"},
+         {"vers_anschr_bez", "Gasthaus Zur Linde"},
+         {"vers_anschr_str", "Marktplatz 1"},
+         {"vers_anschr_ort", "Musterstadt"},
+         {"vers_schriftfuehrer", "Lars Hübner"},
+         {"vers_teiln_01", "Ida Löwe"},
+         {"vers_teiln_02", "Timo Krüger"}});
+    // The counts of area 1 as printing the nomination form stores them.
+    core::Sql::exec(
+        db, QStringLiteral("update wahlbereich set zahl_bew_ges = '3', zahl_bew_de = '2', zahl_bew_eu = '1', "
+                           "zahl_mitgl = '2', zahl_nicht_mitgl = '1', nrn_mitgl = '1, 3, ', "
+                           "nrn_nicht_mitgl = '2, ' where WK_NR = '1'"));
     return f;
 }
 
