@@ -46,7 +46,9 @@ core::ReportJob jobFor(core::ReportJobs& jobs, const Call& call, QString& error)
         return jobs.trusteeLetter(code);
     if (core::ReportJobs::areaCodes().contains(code) && code != QLatin1String("vers_lw_kwvs"))
         return jobs.forArea(code);
-    if (const core::FormAction* action = core::FormCatalog::directAction(code))
+    const core::Session& s = jobs.session();
+    if (const core::FormAction* action = core::FormCatalog::directAction(
+            code, core::FormCatalog::screenFor(s.currentBlNr(), s.akt_wahl_nr(), s.akt_wahlbereich())))
         return jobs.direct(code, action->scope, action->filter, action->emptyMessage);
     if (core::ReportJobs::areaCandidateCodes().contains(code) ||
         core::ReportJobs::candidateCodes().contains(code))

@@ -204,7 +204,7 @@ FormSheet ndsLw()
               {{"EinzeldruckReport1", kSingle, of(K::CandidateList, "0525610_bew_lw", {}, l)},
                {"StapeldruckReport3", kBatch, report("rep_0525610", l)}},
               land),
-         entry("LMDSpeedButton15", "052/562", a562, report("rep_052562_lwvs", l), land),
+         entry("LMDSpeedButton15", "052/562", a562, report("rep_052562", l), land),
          entry("LMDSpeedButton16", "052/5670",
                QStringLiteral("Niederschrift über die Versammlung zur Aufstellung der Bewerberinnen/Bewerber "
                               "(Muster 16 gem. § 79 NLWO)"),
@@ -497,17 +497,23 @@ QString screenFor(const QString& blNr, const QString& wahlNr, const QString& wah
     return {};
 }
 
-const FormAction* directAction(const QString& templateBase)
+const FormAction* directAction(const QString& templateBase, const QString& screen)
 {
+    const FormAction* found = nullptr;
     for (const FormSheet& s : sheets())
         for (const FormEntry& e : s.entries) {
-            if (e.action.kind == FormAction::Kind::Report && e.action.code == templateBase)
-                return &e.action;
+            std::vector<const FormAction*> actions{&e.action};
             for (const FormVariant& v : e.variants)
-                if (v.action.kind == FormAction::Kind::Report && v.action.code == templateBase)
-                    return &v.action;
+                actions.push_back(&v.action);
+            for (const FormAction* a : actions)
+                if (a->kind == FormAction::Kind::Report && a->code == templateBase) {
+                    if (s.screen == screen)
+                        return a;
+                    if (!found)
+                        found = a;
+                }
         }
-    return nullptr;
+    return found;
 }
 
 } // namespace orv::core::FormCatalog

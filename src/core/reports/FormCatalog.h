@@ -68,8 +68,9 @@ const FormSheet* sheet(const QString& screen);
 // akt_wahlbereich; empty when there is none.
 QString screenFor(const QString& blNr, const QString& wahlNr, const QString& wahlbereich);
 // The button action that prints a template directly (with its candidate set), for the headless
-// command; null when no button prints it.
-const FormAction* directAction(const QString& templateBase);
+// command: that of the given screen when it has one, else of any screen; null when no button
+// prints it.
+const FormAction* directAction(const QString& templateBase, const QString& screen = {});
 
 } // namespace FormCatalog
 } // namespace orv::core

@@ -43,6 +43,7 @@ public:
     static QStringList areaCandidateCodes();
     static QStringList candidateCodes();
 
+    const Session& session() const { return m_session; }
     // The candidate set of a scope, in list order.
     std::vector<Row> candidates(CandidateScope scope) const;
     // The candidates the area-and-candidate list offers for a code in the current area.
