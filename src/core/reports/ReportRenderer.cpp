@@ -101,6 +101,11 @@ QString ReportRenderer::html(const ReportRequest& request)
         return {};
     }
     QVariantMap data = ReportData::currentRows(m_dm, m_session);
+    for (auto it = request.datasets.cbegin(); it != request.datasets.cend(); ++it) {
+        QVariantList rows = it.value().toList();
+        ReportData::markEnds(rows);
+        data.insert(it.key(), rows);
+    }
     QVariantList mainRows = request.mainRows;
     ReportData::markEnds(mainRows);
     data.insert(QStringLiteral("frx_export"), mainRows);

@@ -17,6 +17,9 @@ struct ReportRequest
     QString templatePath;
     QVariantList mainRows;
     QVariantMap variables;
+    // Datasets that stand in for the current rows or join them (`frx_bew` as filtered for this
+    // report, `frx_q_bew`, `frx_export_vtp`, ...), each a list of rows.
+    QVariantMap datasets;
 };
 
 // Fills a report template with the current selection's datasets and writes it as PDF. Every

@@ -19,6 +19,7 @@
 #include "ui/main/MainMenu.h"
 #include "ui/main/MasterDataCommands.h"
 #include "ui/main/NominationCommands.h"
+#include "ui/main/ReportCommands.h"
 #include "ui/main/UpdateCommands.h"
 #include "ui/session/AuswahlStammwahlDialog.h"
 
@@ -128,6 +129,7 @@ MainWindow::MainWindow(AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
     refresh();
     addMasterDataCommands(*this, m_ctx);
     addNominationCommands(*this, m_ctx);
+    addReportCommands(*this, m_ctx);
     addAuthorityImportCommands(*this, m_ctx);
     addImportCommands(*this, m_ctx);
     addAssistantCommand(*this, m_ctx);
