@@ -337,16 +337,19 @@ private:
     orcus::spreadsheet::formula_grammar_t m_grammar = orcus::spreadsheet::formula_grammar_t::xlsx;
 };
 
-// Turns the A1 references of the sheet files ("B12", "$B$12", "A1:C3") into row and column
-// numbers; the reader needs nothing else from formulas.
+// Turns the A1 references of the sheet files into row and column numbers; the reader needs
+// nothing else from formulas. Excel writes "B12", "$B$12", "Sheet1!A1" and "A1:C3";
+// OpenDocument puts a dot between sheet and cell and may quote the sheet ("$'mitglieder.csv'.$A$1",
+// ".A1:.C3"), as Gnumeric does for the names it defines in every file.
 class ReferenceResolver final : public iface::import_reference_resolver
 {
 public:
     orcus::spreadsheet::src_address_t resolve_address(std::string_view address) override
     {
-        const std::size_t bang = address.rfind('!');
-        if (bang != std::string_view::npos)
-            address.remove_prefix(bang + 1);
+        // The cell part never holds a dot or an exclamation mark, so the last one ends the sheet.
+        const std::size_t sheetEnd = address.find_last_of("!.");
+        if (sheetEnd != std::string_view::npos)
+            address.remove_prefix(sheetEnd + 1);
         int row = 0;
         int column = 0;
         if (!XlsxInlineStrings::parseReference(address, row, column))
@@ -356,7 +359,15 @@ public:
 
     orcus::spreadsheet::src_range_t resolve_range(std::string_view range) override
     {
-        const std::size_t colon = range.find(':');
+        // A quoted sheet name may hold a colon of its own.
+        std::size_t colon = std::string_view::npos;
+        bool quoted = false;
+        for (std::size_t i = 0; i < range.size() && colon == std::string_view::npos; ++i) {
+            if (range[i] == '\'')
+                quoted = !quoted;
+            else if (range[i] == ':' && !quoted)
+                colon = i;
+        }
         if (colon == std::string_view::npos) {
             const auto single = resolve_address(range);
             return {single, single};

@@ -75,7 +75,7 @@ TEST(TableBuilders, EachBuilderCreatesItsLayoutEmpty)
     const Case cases[] = {
         {&TableBuilders::import_temp_anlegen, Schema::importTemp(), false, 35},
         {&TableBuilders::import_stamm_anlegen, Schema::importStamm(), false, 35},
-        {&TableBuilders::mitglieder_anlegen, Schema::mitglieder(), true, 26},
+        {&TableBuilders::mitglieder_anlegen, Schema::mitglieder(), true, 27},
         {&TableBuilders::export_bew_vtp_anlegen, Schema::exportBewWithTrustees(), false, 88},
         {&TableBuilders::export_bew_anlegen, Schema::exportBewCandidates(), false, 56},
         {&TableBuilders::export_pruefliste_anlegen, Schema::exportCheckList(), false, 54},

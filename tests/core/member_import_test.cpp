@@ -226,8 +226,12 @@ TEST_F(MemberImportFiles, AddingKeepsEarlierRowsRebuildingReplacesThem)
     EXPECT_EQ(inst.count(inst.dm().stammDb(), "mitglieder"), 6);
     EXPECT_TRUE(dump(inst.dm().stammDb()).startsWith(before + QLatin1Char('\n')));
 
+    // Each way in stores the list order with the member.
+    EXPECT_EQ(inst.count(inst.dm().stammDb(), "mitglieder", "MTGL_SORT IS NULL"), 0);
+
     ASSERT_TRUE(runImport(inst, path("zmd.csv"), Format::ZmdCsv, MemberImport::Mode::Rebuild).ok());
     expectStored(inst, Format::ZmdCsv);
+    EXPECT_EQ(inst.count(inst.dm().stammDb(), "mitglieder", "MTGL_SORT IS NULL"), 0);
 }
 
 // Broken inputs: a clear message naming the file (and the row where there is one), and the list

@@ -65,6 +65,26 @@ TEST(MemberList, GermanOrderAndSearch)
     EXPECT_EQ(list.find(QStringLiteral("m")), -1);
 }
 
+// A master database made before the list order was stored: the first opening of the list adds
+// the column, gives every member its key and orders the list as always.
+TEST(MemberList, OlderDatabaseGetsTheOrderColumn)
+{
+    test::TempInstallation inst;
+    const QSqlDatabase db = inst.dm().stammDb();
+    core::Sql::exec(db, "ALTER TABLE mitglieder DROP COLUMN MTGL_SORT");
+    for (const char* name : {"Özdemir", "Zander", "Abel", "Muller", "Müller"})
+        addMember(inst, QString::fromUtf8(name), QStringLiteral("X"));
+    MemberList list;
+    list.load(inst.dm());
+    EXPECT_EQ(texts(list), (QStringList{"Abel, X", "Muller, X", "Müller, X", "Özdemir, X", "Zander, X"}));
+    EXPECT_EQ(inst.count(db, "mitglieder", "MTGL_SORT IS NULL"), 0);
+    EXPECT_EQ(core::Sql::scalar(db, "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = "
+                                    "'mitglieder'")
+                  .toInt(),
+              1);
+    EXPECT_EQ(list.find(QStringLiteral("ö")), 3);
+}
+
 TEST(MemberTakeOver, BlockFollowsTheCurrentElection)
 {
     const struct

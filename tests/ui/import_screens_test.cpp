@@ -9,10 +9,12 @@
 #include "ui/common/ImportVerzDialog.h"
 #include "ui/imports/ImportWvsDialog.h"
 #include "ui/main/MainWindow.h"
+#include "ui/masterdata/AuswahlGemeindeWaDialog.h"
 #include "ui/nominations/PosListeDialog.h"
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -104,7 +106,20 @@ TEST(ImportScreens, AuthorityImportFromTheMenuToATakenOverType)
             EXPECT_EQ(name->text(), "wahlbehoerde.xls");
             test::click(&chooser, "weiter");
         });
+        // The organisation has no election type yet: the organisation chooser comes up; whatever
+        // the user picks there, the import goes on for the organisation it was opened on.
+        bool chooserShown = false;
+        whenOpened<ui::AuswahlGemeindeWaDialog>([&](ui::AuswahlGemeindeWaDialog& chooser) {
+            chooserShown = true;
+            auto* list = child<QComboBox>(chooser, "dbcb_1");
+            EXPECT_TRUE(list->currentText().contains("Nord"));
+            QTest::keyClick(list, Qt::Key_Down);
+            EXPECT_TRUE(list->currentText().contains("Süd"));
+            test::click(&chooser, "weiter");
+        });
         test::click(&screen, "import_stammdaten");
+        EXPECT_TRUE(chooserShown);
+        EXPECT_EQ(s.app.session.currentMdNr().toString(), s.nord.toString());
 
         auto* importable = child<QListView>(screen, "importierbare_wahlarten");
         auto* organisations = child<QListView>(screen, "verfuegbare_mandanten");

@@ -228,6 +228,7 @@ TEST(StreetScreens, PlacesThenStreetsWithImport)
             test::click(&places, "Speichern");
         }
         EXPECT_EQ(test::enabledButtons(&places), "neu aendern loeschen Beenden");
+        screenshot(places, QStringLiteral("orte"));
         test::click(&places, "Beenden");
     });
     item(window, "Orte1")->trigger();

@@ -8,11 +8,13 @@
 #include "ui/nominations/StammWvsDialog.h"
 #include "ui/nominations/WvsVtpDialog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -72,6 +74,7 @@ TEST(WvsVtpDialog, EachFormHasItsCaptionTrusteesAndFields)
         bool ortschaft;
         const char* buttonsWithoutRow;
         QStringList tabs;
+        bool skyBlue; // else the tool-tip colour
     };
     const Case cases[] = {
         {Form::Municipal,
@@ -81,7 +84,8 @@ TEST(WvsVtpDialog, EachFormHasItsCaptionTrusteesAndFields)
          true,
          true,
          "neu import Beenden",
-         {}},
+         {},
+         true},
         {Form::Constituency,
          "F_WVS_VTP_LW_4",
          "Vertrauenspersonen - Landtagswahl",
@@ -89,7 +93,8 @@ TEST(WvsVtpDialog, EachFormHasItsCaptionTrusteesAndFields)
          true,
          false,
          "neu import Beenden",
-         {"Vertrauenspersonen 1 + 2", "Vertrauenspersonen 3 + 4"}},
+         {"Vertrauenspersonen 1 + 2", "Vertrauenspersonen 3 + 4"},
+         false},
         {Form::Direct,
          "F_WVS_VTP_DW",
          "Vertrauenspersonen - Direktwahlen",
@@ -97,7 +102,8 @@ TEST(WvsVtpDialog, EachFormHasItsCaptionTrusteesAndFields)
          false,
          false,
          "neu import Beenden",
-         {}},
+         {},
+         false},
         {Form::StateList,
          "f_vtp_lwvs_4",
          "Vertrauenspersonen - Landeswahlvorschlag",
@@ -105,7 +111,8 @@ TEST(WvsVtpDialog, EachFormHasItsCaptionTrusteesAndFields)
          false,
          false,
          "neu Beenden",
-         {"Vertrauenspersonen 1 + 2", "Vertrauenspersonen 3 + 4"}},
+         {"Vertrauenspersonen 1 + 2", "Vertrauenspersonen 3 + 4"},
+         true},
     };
     Fixture f;
     for (const Case& c : cases) {
@@ -133,6 +140,12 @@ TEST(WvsVtpDialog, EachFormHasItsCaptionTrusteesAndFields)
             for (int i = 0; i < tabWidget->count(); ++i)
                 tabs << tabWidget->tabText(i);
         EXPECT_EQ(tabs, c.tabs);
+        // The program runs in colour mode.
+        auto* status = child<QStatusBar>(screen, "StatusBar1");
+        EXPECT_TRUE(status->autoFillBackground());
+        EXPECT_EQ(status->palette().color(QPalette::Window),
+                  c.skyBlue ? QColor(0x87, 0xce, 0xeb)
+                            : QApplication::palette().color(QPalette::ToolTipBase));
     }
 }
 
@@ -217,6 +230,8 @@ TEST(StammVersDialog, NiedersachsenMunicipalWordingIsShownAndTheValueStored)
     ui::StammVersDialog screen(f.app.ctx);
     screen.show();
     EXPECT_EQ(screen.windowTitle(), "Angaben zur Mitgliederversammlung");
+    EXPECT_EQ(child<QStatusBar>(screen, "StatusBar1")->palette().color(QPalette::Window),
+              QColor(0x87, 0xce, 0xeb));
     EXPECT_EQ(test::enabledButtons(&screen), "neu import Beenden");
     EXPECT_TRUE(child<QWidget>(screen, "p_wber")->isVisible());
 
@@ -307,6 +322,8 @@ TEST(StammWvsDialog, CancelKeepsTheKindAndSavingItMakesTheProgramFollow)
     ui::StammWvsDialog screen(f.app.ctx);
     screen.show();
     EXPECT_EQ(screen.windowTitle(), "Angaben zum Wahlvorschlag");
+    EXPECT_EQ(child<QStatusBar>(screen, "StatusBar1")->palette().color(QPalette::Window),
+              QColor(0x87, 0xce, 0xeb));
     EXPECT_EQ(test::enabledButtons(&screen), "aendern Beenden");
     EXPECT_FALSE(test::isEnabled(&screen, "rg_wvs_art"));
     EXPECT_TRUE(

@@ -423,6 +423,7 @@ TableDef importStamm()
     return {QStringLiteral("import_stamm"), QStringLiteral("id"), importColumns()};
 }
 
+// MTGL_SORT holds the list order of the member screen (see MemberList).
 TableDef mitglieder()
 {
     return {QString(mitglieder::table),
@@ -439,7 +440,7 @@ TableDef mitglieder()
              v(mitglieder::MTGL_JAHR, 4),          v(mitglieder::MTGL_GEBORT, 50),
              v(mitglieder::MTGL_BERUF, 100),       v(mitglieder::MTGL_STAAT, 50),
              v(mitglieder::MTGL_STAAT_ANGEH, 50),  v(mitglieder::MTGL_STAAT_SCHL, 5),
-             v(mitglieder::MTGL_ORTSCHAFT, 50)}};
+             v(mitglieder::MTGL_ORTSCHAFT, 50),    t(QStringLiteral("MTGL_SORT"))}};
 }
 
 TableDef exportBewWithTrustees()

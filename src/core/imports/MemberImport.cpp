@@ -4,6 +4,7 @@
 #include "core/data/DataModule.h"
 #include "core/data/Schema.h"
 #include "core/imports/ImportFile.h"
+#include "core/masterdata/MemberList.h"
 
 #include <QHash>
 #include <sqlite3.h>
@@ -77,6 +78,10 @@ public:
         }
         sqlite3_bind_text16(m_stmt, index, value.utf16(), int(value.size() * 2), SQLITE_TRANSIENT);
     }
+    void bindUtf8(int index, const QByteArray& value)
+    {
+        sqlite3_bind_text(m_stmt, index, value.constData(), int(value.size()), SQLITE_TRANSIENT);
+    }
     void step(const QString& sql)
     {
         if (sqlite3_step(m_stmt) != SQLITE_DONE)
@@ -149,6 +154,9 @@ ImportResult MemberImport::run(const QString& path, MemberLayout::Format format,
         names << Sql::ident(c);
         marks << QStringLiteral("?");
     }
+    // The list order is stored with each member, after the columns of the layout.
+    names << Sql::ident(MemberList::sortColumn);
+    marks << QStringLiteral("?");
     const QString sql = QStringLiteral("INSERT INTO mitglieder (%1) VALUES (%2)")
                             .arg(names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
     QHash<QLatin1String, int> position;
@@ -164,6 +172,8 @@ ImportResult MemberImport::run(const QString& path, MemberLayout::Format format,
         if (mode == Mode::Rebuild) {
             Sql::exec(db, QStringLiteral("DROP TABLE IF EXISTS mitglieder"));
             Sql::exec(db, Schema::mitglieder().createStatement());
+        } else {
+            MemberList::prepareOrder(db);
         }
         Insert insert(Sql::handle(db), sql);
         QList<QString> values(columns.size());
@@ -216,11 +226,15 @@ ImportResult MemberImport::run(const QString& path, MemberLayout::Format format,
                                                       values[position.value(m::MTGL_VORNAME)];
             for (int i = 0; i < values.size(); ++i)
                 insert.bind(i + 1, values[i]);
+            insert.bindUtf8(int(values.size()) + 1,
+                            MemberList::sortKey(values[position.value(m::MTGL_AUSWAHL)]));
             insert.step(sql);
             ++done;
             if (!progress.step(readingText(), done, total))
                 return ImportResult::cancelled(QStringLiteral("die Mitgliederliste"));
         }
+        // A rebuilt table gets its list index once, after its rows.
+        MemberList::prepareOrder(db);
         tx.commit();
     } catch (const DbException& e) {
         return ImportResult::failed(formats::FormatError(path, e.driverText(), fileRow).message());

@@ -1,10 +1,15 @@
 #include "core/masterdata/MemberList.h"
 
+#include "core/data/Columns.h"
 #include "core/data/DataModule.h"
 #include "core/data/Sql.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
+
 #include <algorithm>
-#include <numeric>
+#include <array>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace orv::core {
@@ -42,58 +47,94 @@ QString MemberList::orderKey(const QString& text)
     return key;
 }
 
+QByteArray MemberList::sortKey(const QString& listText)
+{
+    // The separator sorts before every letter, so a key that is the beginning of another one
+    // still comes first.
+    const QChar separator(u'\x01');
+    return (orderKey(listText) + separator + listText.toLower() + separator + listText).toUtf8();
+}
+
+void MemberList::prepareOrder(const QSqlDatabase& db)
+{
+    if (!Sql::columnNames(db, db::mitglieder::table).contains(sortColumn, Qt::CaseInsensitive))
+        Sql::exec(db, QStringLiteral("ALTER TABLE mitglieder ADD COLUMN MTGL_SORT text"));
+    // The index is in list order (equal keys by id) and holds what the list shows, so the list
+    // is read from the index alone.
+    Sql::exec(db, QStringLiteral("CREATE INDEX IF NOT EXISTS mitglieder_liste ON mitglieder "
+                                 "(MTGL_SORT, id, MTGL_AUSWAHL, MTGL_ORT, MTGL_GEBDAT)"));
+    const std::vector<Row> missing =
+        Sql::rows(db, QStringLiteral("SELECT id, MTGL_AUSWAHL FROM mitglieder WHERE MTGL_SORT IS NULL"));
+    if (missing.empty())
+        return;
+    QSqlQuery update(db);
+    const QString sql = QStringLiteral("UPDATE mitglieder SET MTGL_SORT = ? WHERE id = ?");
+    if (!update.prepare(sql))
+        throw DbException(update.lastError().text(), sql, db.databaseName(),
+                          Sql::resultCode(update.lastError()));
+    for (const Row& row : missing) {
+        // Bound as text: a blob would sort after every text.
+        update.bindValue(0, QString::fromUtf8(sortKey(row.value(db::mitglieder::MTGL_AUSWAHL).toString())));
+        update.bindValue(1, row.value(db::mitglieder::id));
+        if (!update.exec())
+            throw DbException(update.lastError().text(), sql, db.databaseName(),
+                              Sql::resultCode(update.lastError()));
+    }
+}
+
 void MemberList::load(const DataModule& dm)
 {
+    m_text.clear();
     m_entries.clear();
     m_keys.clear();
     m_folded.clear();
-    sqlite3* db = Sql::handle(dm.stammDb());
-    const char* sql = "SELECT id, MTGL_AUSWAHL, MTGL_ORT, MTGL_GEBDAT FROM mitglieder";
+    const QSqlDatabase database = dm.stammDb();
+    {
+        Transaction tx(database);
+        prepareOrder(database);
+        tx.commit();
+    }
+    sqlite3* db = Sql::handle(database);
+    const char* sql = "SELECT id, MTGL_AUSWAHL, MTGL_ORT, MTGL_GEBDAT, MTGL_SORT FROM mitglieder "
+                      "ORDER BY MTGL_SORT, id";
     sqlite3_stmt* stmt = nullptr;
     if (!db || sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
         const QString error = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("keine Verbindung");
         sqlite3_finalize(stmt);
-        throw DbException(error, QString::fromLatin1(sql), dm.stammDb().databaseName());
+        throw DbException(error, QString::fromLatin1(sql), database.databaseName());
     }
-    std::vector<Entry> read;
+    // The texts go end to end into one buffer; the views are made when it no longer grows.
+    struct Span
+    {
+        qsizetype from;
+        qsizetype size;
+    };
+    std::vector<qint64> ids;
+    std::vector<std::array<Span, 4>> spans;
     const auto text = [&](int column) {
-        return QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)),
-                          sqlite3_column_bytes(stmt, column));
+        const Span span{m_text.size(), sqlite3_column_bytes(stmt, column)};
+        m_text.append(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)), span.size);
+        return span;
     };
     int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
-        read.push_back({sqlite3_column_int64(stmt, 0), text(1), text(2), text(3)});
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        ids.push_back(sqlite3_column_int64(stmt, 0));
+        spans.push_back({text(1), text(2), text(3), text(4)});
+    }
     sqlite3_finalize(stmt);
-    if (rc != SQLITE_DONE)
+    if (rc != SQLITE_DONE) {
+        m_text.clear();
         throw DbException(QString::fromUtf8(sqlite3_errmsg(db)), QString::fromLatin1(sql),
-                          dm.stammDb().databaseName());
-
-    std::vector<QString> keys(read.size());
-    for (size_t i = 0; i < read.size(); ++i)
-        keys[i] = orderKey(QString::fromUtf8(read[i].auswahl));
-    std::vector<size_t> order(read.size());
-    std::iota(order.begin(), order.end(), size_t(0));
-    // Equal keys are rare ("Muller" and "Müller"): plain vowels before umlauts, then capitals
-    // first, then the order of the import.
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        if (const int c = QString::compare(keys[a], keys[b]); c != 0)
-            return c < 0;
-        // The same member imported twice is the common tie: no texts to make for it.
-        if (read[a].auswahl == read[b].auswahl)
-            return read[a].id < read[b].id;
-        const QString textA = QString::fromUtf8(read[a].auswahl);
-        const QString textB = QString::fromUtf8(read[b].auswahl);
-        if (const int c = QString::compare(textA.toLower(), textB.toLower()); c != 0)
-            return c < 0;
-        if (const int c = QString::compare(textA, textB); c != 0)
-            return c < 0;
-        return read[a].id < read[b].id;
-    });
-    m_entries.reserve(read.size());
-    m_keys.reserve(read.size());
-    for (size_t i : order) {
-        m_entries.push_back(std::move(read[i]));
-        m_keys.push_back(std::move(keys[i]));
+                          database.databaseName());
+    }
+    const auto view = [this](const Span& span) {
+        return QByteArrayView(m_text.constData() + span.from, span.size);
+    };
+    m_entries.reserve(ids.size());
+    m_keys.reserve(ids.size());
+    for (size_t i = 0; i < ids.size(); ++i) {
+        m_entries.push_back({ids[i], view(spans[i][0]), view(spans[i][1]), view(spans[i][2])});
+        m_keys.push_back(view(spans[i][3]));
     }
     m_folded.resize(m_entries.size());
 }
@@ -110,12 +151,16 @@ qsizetype MemberList::find(const QString& typed) const
 {
     if (typed.isEmpty() || m_entries.empty())
         return -1;
-    // Every text that begins with the typed letters has an order key that begins with the typed
-    // letters' key, and those keys stand together: search there only.
-    const QString key = orderKey(typed);
+    // Every text that begins with the typed letters has a key that begins with the typed
+    // letters' order key, and those keys stand together: search there only.
+    const QByteArray key = orderKey(typed).toUtf8();
     const QString lower = typed.toLower();
-    auto it = std::lower_bound(m_keys.begin(), m_keys.end(), key,
-                               [](const QString& a, const QString& b) { return QString::compare(a, b) < 0; });
+    // Bytes compared unsigned, as SQLite orders the column.
+    const auto less = [](QByteArrayView a, QByteArrayView b) {
+        const int c = std::memcmp(a.data(), b.data(), size_t(std::min(a.size(), b.size())));
+        return c != 0 ? c < 0 : a.size() < b.size();
+    };
+    auto it = std::lower_bound(m_keys.begin(), m_keys.end(), QByteArrayView(key), less);
     for (; it != m_keys.end() && it->startsWith(key); ++it) {
         const size_t i = size_t(it - m_keys.begin());
         QString& folded = m_folded[i];

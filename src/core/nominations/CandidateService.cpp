@@ -410,8 +410,24 @@ QVariant CandidateService::save(const QVariant& key, const Row& entered, const s
         saved = table.insert(values);
     else
         table.update(saved, values);
-    for (const Row& other : others)
-        table.update(other.value(b::nr), handed);
+    if (!others.empty()) {
+        // The same values go to every other row of the person: one statement for all of them.
+        QStringList sets;
+        QStringList marks;
+        QVariantList binds;
+        for (auto it = handed.begin(); it != handed.end(); ++it) {
+            sets << Sql::ident(it.key()) + QStringLiteral(" = ?");
+            binds << it.value();
+        }
+        for (const Row& other : others) {
+            marks << QStringLiteral("?");
+            binds << other.value(b::nr);
+        }
+        Sql::exec(m_dm.datDb(),
+                  QStringLiteral("update bew set %1 where nr in (%2)")
+                      .arg(sets.join(QStringLiteral(", ")), marks.join(QLatin1Char(','))),
+                  binds);
+    }
     tx.commit();
     return saved;
 }

@@ -1,12 +1,15 @@
 #include "ui/imports/ImportWvsDialog.h"
 
 #include "core/data/Columns.h"
+#include "core/data/DatabaseError.h"
 #include "core/platform/Prompter.h"
 #include "core/session/CurrentSelection.h"
+#include "core/session/ElectionTypeSwitch.h"
 #include "core/session/Session.h"
 #include "ui/common/ImportVerzDialog.h"
 #include "ui/common/RowModel.h"
 #include "ui/common/StatusLine.h"
+#include "ui/masterdata/AuswahlGemeindeWaDialog.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -39,7 +42,8 @@ QVariant chosenKey(const QListView* view, const RowModel* model)
 } // namespace
 
 ImportWvsDialog::ImportWvsDialog(AppContext& ctx, QWidget* parent)
-    : QDialog(parent), m_ctx(ctx), m_import(ctx.dm, ctx.session, ctx.clock)
+    : QDialog(parent), m_ctx(ctx), m_import(ctx.dm, ctx.session, ctx.clock),
+      m_openedOnOrganisation(ctx.session.currentMdNr()), m_openedOnType(ctx.session.currentWaNr())
 {
     setObjectName(QStringLiteral("F_IMPORT_WVS"));
     setWindowTitle(QStringLiteral("ORVANTO (P) - Importfunktionen"));
@@ -117,11 +121,41 @@ void ImportWvsDialog::importFile()
         return;
     }
     if (const auto choice = ImportVerzDialog::choose(m_ctx, QStringLiteral("import_stamm_kw"), this))
-        stage(choice->path());
+        if (stage(choice->path()) && m_ctx.session.currentWaNr().isNull()) {
+            // An organisation without election type: the user may look at another one first.
+            AuswahlGemeindeWaDialog chooser(m_ctx, this);
+            chooser.exec();
+            returnToOpening();
+        }
     showTakeOver();
 }
 
-void ImportWvsDialog::stage(const QString& path)
+void ImportWvsDialog::done(int result)
+{
+    returnToOpening();
+    QDialog::done(result);
+}
+
+void ImportWvsDialog::returnToOpening()
+{
+    if (m_openedOnOrganisation.isNull())
+        return;
+    core::guarded(m_ctx.prompter, [this] {
+        core::ElectionTypeSwitch choice(m_ctx.dm, m_ctx.session, m_ctx.prompter);
+        for (const core::ElectionTypeSwitch::Organisation& org : choice.organisations()) {
+            if (org.md_nr.toString() != m_openedOnOrganisation.toString())
+                continue;
+            std::optional<core::ElectionTypeSwitch::Type> type;
+            for (const core::ElectionTypeSwitch::Type& t : choice.types(org.md_nr))
+                if (!m_openedOnType.isNull() && t.wa_nr.toString() == m_openedOnType.toString())
+                    type = t;
+            choice.commit(org, type);
+            return;
+        }
+    });
+}
+
+bool ImportWvsDialog::stage(const QString& path)
 {
     QProgressDialog progress(QStringLiteral("Die Stammdaten der Wahlbehörde werden eingelesen ..."),
                              QStringLiteral("Abbrechen"), 0, 0, this);
@@ -139,6 +173,7 @@ void ImportWvsDialog::stage(const QString& path)
     progress.close();
     if (!result.error.isEmpty())
         m_ctx.prompter.inform(result.error);
+    return result.ok;
 }
 
 void ImportWvsDialog::showTakeOver()

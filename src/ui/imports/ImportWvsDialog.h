@@ -24,10 +24,16 @@ class ImportWvsDialog : public QDialog
 public:
     explicit ImportWvsDialog(AppContext& ctx, QWidget* parent = nullptr);
 
+    // However the screen closes, the program stands again on the organisation and election
+    // type it was opened on.
+    void done(int result) override;
+
 private:
     void importFile();
-    // Stages the file with a progress bar that appears when it takes longer than a second.
-    void stage(const QString& path);
+    // Stages the file with a progress bar that appears when it takes longer than a second; false
+    // when the file was refused or the user cancelled.
+    bool stage(const QString& path);
+    void returnToOpening();
     void showTakeOver();
     void listTypes();
     void takeOver();
@@ -45,6 +51,8 @@ private:
     RowModel* m_typeModel;
     QPushButton* m_takeOver;
     StatusLine* m_status;
+    QVariant m_openedOnOrganisation;
+    QVariant m_openedOnType;
 };
 
 } // namespace orv::ui

@@ -5,7 +5,9 @@
 #include "core/nominations/AssemblyService.h"
 #include "core/session/Session.h"
 #include "ui/common/ScreenParts.h"
+#include "ui/common/StatusLine.h"
 #include "ui/elections/AuswahlWaDialog.h"
+#include "ui/nominations/StatusLineColour.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -137,7 +139,8 @@ StammVersDialog::StammVersDialog(AppContext& ctx, const QString& aufruf, QWidget
     layout2->addStretch();
     m_tabs->addTab(sheet2, QStringLiteral("Blatt 2"));
 
-    addStatusLine(frame.outer);
+    paintStatusLine(addStatusLine(frame.outer),
+                    statusLineColour(ctx.session.farb_modus(), StatusLineColour::SkyBlue));
 
     for (const char* column : {"vers_datum", "vers_uhrzeit", "vers_einl_form", "vers_zahl_teiln", "vers_wber",
                                "vers_anschr_bez", "vers_anschr_str", "vers_anschr_ort", "vers_leiter",

@@ -1,6 +1,8 @@
 #include "ui/nominations/StammWvsDialog.h"
 
 #include "core/nominations/NominationKindService.h"
+#include "ui/common/StatusLine.h"
+#include "ui/nominations/StatusLineColour.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -20,7 +22,8 @@ StammWvsDialog::StammWvsDialog(AppContext& ctx, QWidget* parent)
                    core::EnablingTable::singleRow(), parent)
 {
     const Frame frame = addFrame();
-    addStatusLine(frame.body);
+    // Sky blue whatever the colour mode.
+    paintStatusLine(addStatusLine(frame.body), StatusLineColour::SkyBlue);
     auto* panel = new QGroupBox(this);
     panel->setObjectName(QStringLiteral("rg_wvs_art"));
     auto* choices = new QVBoxLayout(panel);

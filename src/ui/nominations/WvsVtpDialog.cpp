@@ -9,6 +9,7 @@
 #include "ui/common/StatusLine.h"
 #include "ui/elections/AuswahlWaDialog.h"
 #include "ui/elections/AuswahlWaWberDialog.h"
+#include "ui/nominations/StatusLineColour.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -83,10 +84,18 @@ WvsVtpDialog::WvsVtpDialog(AppContext& ctx, Form form, QWidget* parent)
       m_form(form)
 {
     const Frame frame = addFrame();
-    if (form == Form::StateList)
-        frame.body->addWidget(new StatusLine(this)); // the state list's line stays empty
-    else
-        addStatusLine(frame.body);
+    StatusLine* status = nullptr;
+    if (form == Form::StateList) {
+        status = new StatusLine(this); // the state list's line stays empty
+        frame.body->addWidget(status);
+    } else {
+        status = addStatusLine(frame.body);
+    }
+    // The municipal and the state-list screen mark their line sky blue, the others in the
+    // tool-tip colour.
+    const bool skyBlue = form == Form::Municipal || form == Form::StateList;
+    paintStatusLine(status, statusLineColour(ctx.session.farb_modus(), skyBlue ? StatusLineColour::SkyBlue
+                                                                               : StatusLineColour::ToolTip));
 
     if (TrusteeService::byArea(form)) {
         auto* row = new QHBoxLayout;

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -77,9 +78,10 @@ const QByteArray kMembers = R"(<?xml version="1.0" encoding="UTF-8"?>
 </table:table></office:spreadsheet></office:body></office:document>
 )";
 
-// LibreOffice saves the one sheet as .ods, .xlsx and .xls; each must read the same through the
-// one reading interface, with the postcodes' leading zeros and the dates as a person reads them.
-TEST(SpreadsheetPeer, ReadsWhatLibreOfficeWritesInEveryFormat)
+// LibreOffice saves the one sheet as .ods, .xlsx and .xls, and Gnumeric saves LibreOffice's .ods
+// again (with the sheet-qualified names it defines in every file); each must read the same through
+// the one reading interface, with the postcodes' leading zeros and the dates as a person reads them.
+TEST(SpreadsheetPeer, ReadsWhatLibreOfficeAndGnumericWrite)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -87,13 +89,17 @@ TEST(SpreadsheetPeer, ReadsWhatLibreOfficeWritesInEveryFormat)
     writeFile(source, kMembers);
     for (const char* format : {"ods", "xlsx", "xls"})
         ASSERT_TRUE(OfficeConverter::convert({source}, QString::fromLatin1(format), dir.path())) << format;
+    QProcess gnumeric;
+    gnumeric.start("ssconvert", {dir.filePath("mitglieder.ods"), dir.filePath("gnumeric.ods")});
+    ASSERT_TRUE(gnumeric.waitForFinished(120000));
+    ASSERT_EQ(gnumeric.exitCode(), 0) << gnumeric.readAllStandardError().toStdString();
 
     const QList<QStringList> expected = {
         {"PLZ", "Geburt", "Nr", "Anteil", "Aktiv", "Name"},
         {"01067", "31.12.1960", "42", "2,5", "TRUE", QStringLiteral("Jürgen Öß")},
         {"00099", "03.02.2001", "-7", "0,125", "FALSE", QStringLiteral("Straße „Zum Tor“")},
     };
-    for (const char* name : {"mitglieder.ods", "mitglieder.xlsx", "mitglieder.xls"}) {
+    for (const char* name : {"mitglieder.ods", "mitglieder.xlsx", "mitglieder.xls", "gnumeric.ods"}) {
         SpreadsheetReader reader;
         ASSERT_TRUE(reader.read(dir.filePath(QString::fromLatin1(name))))
             << name << ": " << reader.error().message().toStdString();
