@@ -4,6 +4,7 @@
 #include "core/data/DatabaseError.h"
 #include "core/imports/AuthorityImport.h"
 #include "core/installation/Home.h"
+#include "core/installation/InstanceLock.h"
 #include "core/installation/Startup.h"
 #include "core/installation/StartupHooks.h"
 #include "core/platform/Prompter.h"
@@ -60,6 +61,7 @@ int importAuthority(const QString& home, const QString& file, QTextStream& out, 
         return 1;
     }
     core::DataModule dm(dir);
+    const core::InstanceLock open(dir);
     core::Session session;
     PrintingPrompter prompter(err);
     NoAssistant assistant;
