@@ -2,6 +2,7 @@
 #include "core/data/DatabaseError.h"
 #include "core/installation/Home.h"
 #include "core/installation/Installer.h"
+#include "core/installation/InstanceLock.h"
 #include "core/installation/Startup.h"
 #include "core/installation/StartupHooks.h"
 #include "core/platform/SystemPlatform.h"
@@ -44,6 +45,7 @@ private:
 int run(QApplication& app, const QString& home, const core::SystemEnvironment& env)
 {
     core::DataModule dm(home);
+    const core::InstanceLock open(home);
     core::Session session;
     ui::QtPrompter prompter;
     core::SystemLauncher launcher;

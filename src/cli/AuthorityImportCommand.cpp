@@ -7,6 +7,7 @@
 #include "core/data/DatabaseError.h"
 #include "core/imports/AuthorityImport.h"
 #include "core/installation/Home.h"
+#include "core/installation/InstanceLock.h"
 #include "core/installation/Startup.h"
 #include "core/platform/SystemPlatform.h"
 #include "core/session/Session.h"
@@ -29,6 +30,7 @@ int importAuthority(const QString& home, const QString& file, QTextStream& out, 
         return 1;
     }
     core::DataModule dm(dir);
+    const core::InstanceLock open(dir);
     core::Session session;
     HeadlessPrompter prompter(err);
     NoAssistant assistant;

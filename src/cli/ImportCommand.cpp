@@ -7,6 +7,7 @@
 #include "core/imports/MemberImport.h"
 #include "core/imports/StreetImport.h"
 #include "core/installation/Home.h"
+#include "core/installation/InstanceLock.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -112,9 +113,12 @@ int runImport(const QStringList& args, QTextStream& out, QTextStream& err)
         return 2;
     }
     const QString dir = QDir(parser.value(home)).absolutePath();
-    const core::Home::State state = core::Home::inspect(dir).state;
-    if (state != core::Home::State::Complete && state != core::Home::State::Unmarked) {
-        err << "In " << QDir::toNativeSeparators(dir) << " liegt keine vollständige Installation.\n";
+    const core::Home::Inspection inspection = core::Home::inspect(dir);
+    if (inspection.state != core::Home::State::Complete && inspection.state != core::Home::State::Unmarked) {
+        if (inspection.problem.isEmpty())
+            err << "In " << QDir::toNativeSeparators(dir) << " liegt keine vollständige Installation.\n";
+        else
+            err << inspection.problem << '\n';
         return 1;
     }
     core::DataModule dm(dir);
@@ -122,13 +126,15 @@ int runImport(const QStringList& args, QTextStream& out, QTextStream& err)
         err << problem << '\n';
         return 1;
     }
+    const core::InstanceLock open(dir);
     const Options options{QDir(parser.positionalArguments().constFirst()).absolutePath(),
                           parser.isSet(rebuild), parser.value(place)};
     PrintedProgress progress(out);
     try {
         const core::ImportResult result = job->second(dm, options, progress);
         if (!result.ok()) {
-            err << result.message << '\n';
+            // The program's messages break lines with CR for its message boxes; a terminal needs LF.
+            err << QString(result.message).replace(QLatin1Char('\r'), QLatin1Char('\n')) << '\n';
             return 1;
         }
         out << result.rows << " Datensätze importiert.\n";

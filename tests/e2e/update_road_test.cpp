@@ -1,9 +1,11 @@
 #include "core/data/Columns.h"
 #include "core/data/DataModule.h"
 #include "core/data/Rows.h"
+#include "core/installation/InstanceLock.h"
 #include "core/platform/SystemPlatform.h"
 #include "core/updates/UpdateSettings.h"
 #include "core/updates/UpdaterRun.h"
+#include "support/OtherInstance.h"
 #include "support/TestApp.h"
 #include "support/TinyHttpServer.h"
 #include "support/TinyProxy.h"
@@ -243,6 +245,29 @@ TEST(UpdateRoad, FoundAcceptedInstalledAndBackInTheProgram)
     walkTheRoad(road, {});
     const qint64 size = QFileInfo(road.served("fileadmin/svp_update/files/formulare_2026.sh")).size();
     EXPECT_EQ(road.lastSize, QStringLiteral("%1 Byte").arg(size));
+}
+
+// A colleague has the program open on the same installation: the update, which replaces files
+// the other program uses, is refused with both named, and the updater is not started.
+TEST(UpdateRoad, RefusedWhileAnotherUserHasTheProgramOpen)
+{
+    UpdateRoad road;
+    auto& app = road.app;
+    test::OtherInstance other(QStringLiteral(ORV_PROGRAM_PATH), app.inst.home());
+    ASSERT_TRUE(other.isOpen());
+    const core::InstanceLock::Instance me = core::InstanceLock::self();
+    {
+        ui::UpdatesDialog dialog(app.ctx, QStringLiteral(ORV_UPDATER_DIR));
+        app.prompter.expectWarn(kQuestion, true)
+            .expectInform(
+                QStringLiteral("Das Update ist nicht möglich, solange die Installation noch geöffnet ist "
+                               "von:\r\rAnwender %1 auf dem Rechner %2\r\rBitte sorgen Sie dafür, dass "
+                               "alle anderen Anwender das Programm geschlossen haben.")
+                    .arg(me.user, me.machine));
+        road.search(dialog);
+    }
+    EXPECT_TRUE(app.launcher.calls.isEmpty()) << app.launcher.calls.join(", ").toStdString();
+    EXPECT_TRUE(road.updateList().empty());
 }
 
 TEST(UpdateRoad, ThroughTinyproxy)

@@ -9,11 +9,31 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <sqlite3.h>
 
 namespace orv::core {
 
 namespace {
+
 QAtomicInt g_instances;
+
+// A damaged page shows only when it is read, perhaps in the middle of a save. Looking at every
+// page once at opening keeps the program from working on, and writing into, a damaged file.
+QSqlError damage(const QSqlDatabase& db)
+{
+    QSqlQuery check(db);
+    if (!check.exec(QStringLiteral("pragma quick_check")))
+        return check.lastError();
+    QStringList found;
+    while (check.next())
+        found << check.value(0).toString().split(QLatin1Char('\n'));
+    if (found == QStringList{QStringLiteral("ok")})
+        return {};
+    // The first findings say enough to whoever helps the user; a badly damaged file has thousands.
+    return QSqlError(found.mid(0, 3).join(QLatin1Char('\n')), {}, QSqlError::StatementError,
+                     QString::number(SQLITE_CORRUPT));
+}
+
 } // namespace
 
 Connections::Connections() : m_tag(QString::number(g_instances.fetchAndAddRelaxed(1))) {}
@@ -90,6 +110,8 @@ QString Connections::open(Role role, const QString& file)
             QSqlQuery probe(db);
             if (!probe.exec(QStringLiteral("select count(*) from sqlite_master")))
                 error = probe.lastError();
+            else
+                error = damage(db);
         }
         if (error.isValid()) {
             db.close();

@@ -53,6 +53,24 @@ QString databaseErrorReason(int resultCode, const QString& driverText)
     return QStringLiteral("Die Datenbank hat den Auftrag abgelehnt.");
 }
 
+bool isFileError(const DbException& error)
+{
+    switch (error.resultCode()) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString databaseErrorMessage(const DbException& error)
 {
     if (!error.refusalMessage().isEmpty())

@@ -12,6 +12,11 @@ QString databaseErrorMessage(const DbException& error);
 // The reason alone, in German, from SQLite's result code and text.
 QString databaseErrorReason(int resultCode, const QString& driverText);
 
+// Whether the error lies with the database file or the machine (locked, read-only, damaged, not
+// readable or writable, disk full) rather than with a value written: an import tells such an
+// error as what it is, not as a fault of the row it was reading.
+bool isFileError(const DbException& error);
+
 // The one place where a database error reaches the user: the message above, as an information box.
 void showDatabaseError(Prompter& prompter, const DbException& error);
 

@@ -22,6 +22,8 @@ DbException DbException::refusal(const QString& message)
 namespace Sql {
 
 namespace {
+constexpr int busyTimeoutMs = 15000;
+
 QString errorText(const QSqlError& error)
 {
     const QString text = error.text().trimmed();
@@ -98,6 +100,7 @@ void prepareConnection(const QSqlDatabase& db)
         sqlite3_db_config(h, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
         sqlite3_db_config(h, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
         sqlite3_exec(h, "pragma secure_delete = on", nullptr, nullptr, nullptr);
+        sqlite3_busy_timeout(h, busyTimeoutMs);
     }
 }
 
@@ -127,9 +130,13 @@ Transaction::~Transaction()
 
 void Transaction::commit()
 {
-    if (!m_db.commit())
+    if (!m_db.commit()) {
+        // The driver's error of a failed commit carries no result code; SQLite still knows it,
+        // and it tells a full disk from a locked or damaged file.
+        sqlite3* h = Sql::handle(m_db);
         throw DbException(m_db.lastError().text(), QStringLiteral("COMMIT"), m_db.databaseName(),
-                          Sql::resultCode(m_db.lastError()));
+                          h ? sqlite3_errcode(h) & 0xff : Sql::resultCode(m_db.lastError()));
+    }
     m_open = false;
 }
 

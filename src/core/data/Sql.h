@@ -55,7 +55,9 @@ sqlite3* handle(const QSqlDatabase& db);
 // Sets up an open connection the way the program needs it. Strict: a double-quoted name that is
 // no column is an error instead of being read as a text literal, so a missing column can never
 // pass for a constant value. Secure deletion: deleted rows are overwritten in the file, so a
-// removed member or candidate does not linger in free pages.
+// removed member or candidate does not linger in free pages. A busy timeout: when another
+// instance on the same installation is writing, a statement waits for it (an import takes a few
+// seconds) instead of failing at once with "database is locked".
 void prepareConnection(const QSqlDatabase& db);
 // SQLite's primary result code of a failed statement (0 when unknown).
 int resultCode(const QSqlError& error);

@@ -2,8 +2,10 @@
 
 #include "core/data/Columns.h"
 #include "core/data/DataModule.h"
+#include "core/data/DatabaseError.h"
 #include "core/data/Schema.h"
 #include "core/imports/ImportFile.h"
+#include "core/installation/InstanceLock.h"
 #include "core/masterdata/MemberList.h"
 
 #include <QHash>
@@ -92,7 +94,8 @@ public:
 private:
     [[noreturn]] void fail(const QString& sql)
     {
-        throw DbException(QString::fromUtf8(sqlite3_errmsg(m_db)), sql, {}, sqlite3_errcode(m_db) & 0xff);
+        throw DbException(QString::fromUtf8(sqlite3_errmsg(m_db)), sql,
+                          QString::fromUtf8(sqlite3_db_filename(m_db, "main")), sqlite3_errcode(m_db) & 0xff);
     }
     sqlite3* m_db;
     sqlite3_stmt* m_stmt = nullptr;
@@ -137,6 +140,11 @@ MemberImport::MemberImport(DataModule& dm) : m_dm(dm) {}
 ImportResult MemberImport::run(const QString& path, MemberLayout::Format format, Mode mode,
                                ImportProgress& progress) const
 {
+    if (mode == Mode::Rebuild)
+        if (const QString refused =
+                InstanceLock::refusal(m_dm.home(), QStringLiteral("\"Datei neu aufbauen\""));
+            !refused.isEmpty())
+            return ImportResult::failed(refused);
     const MemberLayout& layout = MemberLayout::of(format);
     ImportFile file;
     if (!file.read(path))
@@ -237,6 +245,8 @@ ImportResult MemberImport::run(const QString& path, MemberLayout::Format format,
         MemberList::prepareOrder(db);
         tx.commit();
     } catch (const DbException& e) {
+        if (isFileError(e))
+            return ImportResult::failed(databaseErrorMessage(e));
         return ImportResult::failed(formats::FormatError(path, e.driverText(), fileRow).message());
     }
     return {ImportResult::Outcome::Done, done, {}};

@@ -2,7 +2,9 @@
 
 #include "core/data/Columns.h"
 #include "core/data/DataModule.h"
+#include "core/data/DatabaseError.h"
 #include "core/imports/ImportFile.h"
+#include "core/installation/InstanceLock.h"
 
 namespace orv::core {
 
@@ -11,6 +13,11 @@ StreetImport::StreetImport(DataModule& dm) : m_dm(dm) {}
 ImportResult StreetImport::run(const QString& path, Mode mode, const QString& place,
                                ImportProgress& progress) const
 {
+    if (mode == Mode::Rebuild)
+        if (const QString refused =
+                InstanceLock::refusal(m_dm.home(), QStringLiteral("\"Datei neu aufbauen\""));
+            !refused.isEmpty())
+            return ImportResult::failed(refused);
     ImportFile file;
     if (!file.read(path))
         return ImportResult::failed(file.error().message());
@@ -28,7 +35,8 @@ ImportResult StreetImport::run(const QString& path, Mode mode, const QString& pl
         }
         QSqlQuery insert(db);
         if (!insert.prepare(insertSql))
-            throw DbException(insert.lastError().text(), insertSql, db.databaseName());
+            throw DbException(insert.lastError().text(), insertSql, db.databaseName(),
+                              Sql::resultCode(insert.lastError()));
         for (qsizetype r = 1; r < rows.size(); ++r) {
             fileRow = int(r + 1);
             const QString street = rows[r].value(0).trimmed();
@@ -37,7 +45,8 @@ ImportResult StreetImport::run(const QString& path, Mode mode, const QString& pl
                 continue;
             insert.addBindValue(street);
             if (!insert.exec())
-                throw DbException(insert.lastError().text(), insertSql, db.databaseName());
+                throw DbException(insert.lastError().text(), insertSql, db.databaseName(),
+                                  Sql::resultCode(insert.lastError()));
             ++done;
             if (!progress.step(waitingText(), done, total))
                 return ImportResult::cancelled(QStringLiteral("der Straßenbestand"));
@@ -55,6 +64,8 @@ ImportResult StreetImport::run(const QString& path, Mode mode, const QString& pl
         }
         tx.commit();
     } catch (const DbException& e) {
+        if (isFileError(e))
+            return ImportResult::failed(databaseErrorMessage(e));
         const std::optional<int> row = fileRow > 0 ? std::optional<int>(fileRow) : std::nullopt;
         return ImportResult::failed(formats::FormatError(path, e.driverText(), row).message());
     }

@@ -3,6 +3,7 @@
 #include "core/data/Columns.h"
 #include "core/data/DataModule.h"
 #include "core/data/Rows.h"
+#include "core/installation/InstanceLock.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Launcher.h"
 #include "core/platform/Prompter.h"
@@ -111,7 +112,12 @@ void UpdateCheck::run()
         found = true;
         m_view.setSearchEnabled(true);
         if (m_ctx.prompter.warn(question())) {
-            accept(update);
+            // The updater replaces files others have open: it waits until nobody else works here.
+            const QString refused = InstanceLock::refusal(m_ctx.dm.home(), QStringLiteral("Das Update"));
+            if (refused.isEmpty())
+                accept(update);
+            else
+                m_ctx.prompter.inform(refused);
             return;
         }
     }

@@ -1,0 +1,116 @@
+#include "support/TempInstallation.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+using namespace orv;
+
+// What a real machine does to an installation: a database gone, emptied, damaged, made
+// read-only, or a disk that fills up while writing. The headless program is started on the
+// damaged installation as a user starts it; it must name the file and the reason in German and
+// leave every file of the installation as it was.
+
+namespace {
+
+// Every file of the installation with its contents' hash, so that any change shows.
+QMap<QString, QByteArray> checksums(const QString& home)
+{
+    QMap<QString, QByteArray> sums;
+    QDirIterator it(home, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        sums.insert(QDir(home).relativeFilePath(path),
+                    f.open(QIODevice::ReadOnly)
+                        ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
+                        : QByteArray("unreadable"));
+    }
+    return sums;
+}
+
+void overwrite(const QString& file, qint64 at, const QByteArray& bytes)
+{
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    if (at < 0)
+        ASSERT_TRUE(f.resize(0));
+    else
+        ASSERT_TRUE(f.seek(at));
+    f.write(bytes);
+}
+
+} // namespace
+
+TEST(DamagedInstallation, EveryDamageIsNamedInGermanAndNothingChanges)
+{
+    QTemporaryDir files;
+    QByteArray streets = "STR\n";
+    for (int i = 0; i < 40000; ++i)
+        streets += "\"Lange Strasse " + QByteArray::number(i) + "\"\n";
+    const QString streetFile = files.filePath("strassen.csv");
+    {
+        QFile f(streetFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(streets);
+    }
+
+    struct Case
+    {
+        const char* name;
+        std::function<void(const QString& master)> damage;
+        qint64 room;     // bytes a file may grow beyond the master database's size; 0: no limit
+        QString message; // the start of stderr; %1 the master database
+    };
+    const QString cannotOpen = QStringLiteral("Die Datenbank \"%1\" kann nicht geöffnet werden:\n");
+    const Case cases[] = {
+        {"missing", [](const QString& master) { ASSERT_TRUE(QFile::remove(master)); }, 0,
+         QStringLiteral("In der Installation \"%2\" fehlt die Hauptdatenbank \"DATEN/daten.s3db\".\n")},
+        {"empty", [](const QString& master) { overwrite(master, -1, {}); }, 0,
+         cannotOpen + QStringLiteral("Die Datei ist keine SQLite-Datenbank.\n")},
+        {"corrupt", [](const QString& master) { overwrite(master, 4096, QByteArray(8192, '\x5a')); }, 0,
+         cannotOpen + QStringLiteral("Die Datei ist beschädigt oder keine Datenbank.")},
+        {"read-only", [](const QString& master) { QFile(master).setPermissions(QFile::ReadOwner); }, 0,
+         cannotOpen + QStringLiteral("Die Datei ist schreibgeschützt.\n")},
+        {"disk full", [](const QString&) {}, 256 * 1024,
+         QStringLiteral("Datenbankfehler in \"%1\":\nDie Datei kann nicht gelesen oder geschrieben werden.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempInstallation inst;
+        const QString home = inst.home();
+        const QString master = inst.path("DATEN/daten.s3db");
+        c.damage(master);
+        const QMap<QString, QByteArray> before = checksums(home);
+
+        QProcess p;
+        const rlim_t limit = c.room == 0 ? 0 : rlim_t(QFileInfo(master).size() + c.room);
+        p.setChildProcessModifier([limit] {
+            if (limit == 0)
+                return;
+            // A disk that fills up: writing past the limit fails (as an input/output error, where
+            // a really full disk is told as such), instead of the process being ended by the signal.
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit l{limit, limit};
+            ::setrlimit(RLIMIT_FSIZE, &l);
+        });
+        p.start(QStringLiteral(ORV_CLI_PATH), {"import", "--home", home, "--kind", "streets", streetFile});
+        ASSERT_TRUE(p.waitForFinished(120000));
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 1) << err.toStdString();
+        const QString expected =
+            c.message.arg(QDir::toNativeSeparators(master), QDir::toNativeSeparators(home));
+        EXPECT_TRUE(err.startsWith(expected))
+            << err.toStdString() << "\nexpected: " << expected.toStdString();
+        EXPECT_EQ(checksums(home), before);
+    }
+}
