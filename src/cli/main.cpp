@@ -1,3 +1,4 @@
+#include "cli/BackupCommand.h"
 #include "cli/ImportCommand.h"
 #include "cli/RenderCommand.h"
 #include "core/installation/Home.h"
@@ -14,11 +15,13 @@ namespace {
 
 int usage(QTextStream& err)
 {
-    err << "Aufruf: orvanto init DIR | orvanto import ... | orvanto render ...\n"
+    err << "Aufruf: orvanto init DIR | orvanto import ... | orvanto render ... | orvanto backup ... | "
+           "orvanto "
+           "restore ...\n"
            "  init DIR   legt in DIR eine neue, vollständige Installation an\n"
            "             (eine bestehende Installation wird nicht verändert,\n"
            "             eine unterbrochene wird fertiggestellt)\n"
-        << cli::importUsage() << cli::renderUsage();
+        << cli::importUsage() << cli::renderUsage() << cli::backupUsage();
     return 2;
 }
 
@@ -63,5 +66,9 @@ int main(int argc, char** argv)
         return cli::runImport(args.mid(1), out, err);
     if (!args.isEmpty() && args[0] == QLatin1String("render"))
         return cli::runRender(args.mid(1), out, err);
+    if (!args.isEmpty() && args[0] == QLatin1String("backup"))
+        return cli::runBackup(args.mid(1), out, err);
+    if (!args.isEmpty() && args[0] == QLatin1String("restore"))
+        return cli::runRestore(args.mid(1), out, err);
     return usage(err);
 }

@@ -158,7 +158,7 @@ TEST(MainWindow, CompleteMenuWithNamesCaptionsAndUsability)
         {"BewerberBrief12", "Bewerber - Brief 1", true},
         {"VertrauenspersonenBrief34", "Vertrauenspersonen - Brief 3", true},
         {"UploadManager1", "E-Mail Versand (Bewerberdaten)", false},
-        {"BackupManager1", "Backup-Manager", false},
+        {"BackupManager1", "Backup-Manager", true},
         {"Info1", "Info", true},
         {"Installationsordneranzeigen1", "Installationsordner anzeigen", true},
         {"Installationsordnerffnen1", "Installationsordner öffnen", true},

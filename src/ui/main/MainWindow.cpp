@@ -12,6 +12,7 @@
 #include "ui/common/StatusLine.h"
 #include "ui/installation/AssistantScreens.h"
 #include "ui/main/AuthorityImportCommands.h"
+#include "ui/main/BackupCommands.h"
 #include "ui/main/CandidateCommands.h"
 #include "ui/main/ElectionCommands.h"
 #include "ui/main/ImportCommands.h"
@@ -134,6 +135,7 @@ MainWindow::MainWindow(AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
     addImportCommands(*this, m_ctx);
     addAssistantCommand(*this, m_ctx);
     addUpdateCommands(*this, m_ctx, QApplication::applicationDirPath());
+    addBackupCommands(*this, m_ctx);
 }
 
 void MainWindow::setCommand(const QString& itemName, std::function<void()> command)

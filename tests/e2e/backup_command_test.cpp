@@ -1,0 +1,85 @@
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliRun
+{
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+CliRun orvanto(const QStringList& args, const QByteArray& input = {})
+{
+    static QTemporaryDir runtime;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(ORV_CLI_PATH), args);
+    p.write(input);
+    p.closeWriteChannel();
+    p.waitForFinished(120000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+} // namespace
+
+TEST(BackupCommand, BackupAndRestoreWithPasswordFromStandardInput)
+{
+    QTemporaryDir dir;
+    const QString home = dir.filePath("inst");
+    ASSERT_EQ(orvanto({"init", home}).exitCode, 0);
+    const QString archive = dir.filePath("sicherung.tar.gz.aes");
+
+    const CliRun made =
+        orvanto({"backup", "--home", home, "--out", archive, "--password-file", "-"}, "Kennwort 1\n");
+    ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+    EXPECT_TRUE(made.out.startsWith("Datensicherung geschrieben: ")) << made.out.toStdString();
+
+    // A damaged master database in the installation is what the restore repairs.
+    QFile master(home + "/DATEN/daten.s3db");
+    ASSERT_TRUE(master.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    master.write("kaputt");
+    master.close();
+
+    const CliRun wrong =
+        orvanto({"restore", "--home", home, "--password-file", "-", archive}, "kennwort 1\n");
+    EXPECT_EQ(wrong.exitCode, 1);
+    EXPECT_TRUE(wrong.err.contains("lässt sich mit diesem Kennwort nicht öffnen")) << wrong.err.toStdString();
+
+    const CliRun restored =
+        orvanto({"restore", "--home", home, "--password-file", "-", archive}, "Kennwort 1\n");
+    ASSERT_EQ(restored.exitCode, 0) << restored.err.toStdString();
+    EXPECT_TRUE(restored.out.contains("Datensicherung wiederhergestellt: ")) << restored.out.toStdString();
+    EXPECT_GT(QFileInfo(home + "/DATEN/daten.s3db").size(), 1000);
+}
+
+TEST(BackupCommand, WrongCallsAndHelp)
+{
+    const struct
+    {
+        QStringList args;
+        int exitCode;
+        const char* text;
+    } cases[] = {
+        {{"backup"}, 2, "Aufruf:"},
+        {{"backup", "--help"}, 0, "sichert alle Datenbanken"},
+        {{"restore", "--home", "/nirgends"}, 2, "Aufruf:"},
+        {{"restore", "--home", "/nirgends", "/nirgends/x.tar.gz"}, 1, "wurde nicht gefunden"},
+        {{"backup", "--home", "/nirgends", "--out", "/tmp/x.tar.gz"},
+         1,
+         "keine Installation von Orvanto (P)"},
+    };
+    for (const auto& c : cases) {
+        const CliRun r = orvanto(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args.join(' ').toStdString();
+        EXPECT_TRUE((r.out + r.err).contains(QString::fromUtf8(c.text))) << (r.out + r.err).toStdString();
+    }
+}
