@@ -15,9 +15,7 @@ namespace {
 
 int usage(QTextStream& err)
 {
-    err << "Aufruf: orvanto init DIR | orvanto import ... | orvanto render ... | orvanto backup ... | "
-           "orvanto "
-           "restore ...\n"
+    err << "Aufruf: orvanto init|import|render|backup|restore ...\n"
            "  init DIR   legt in DIR eine neue, vollständige Installation an\n"
            "             (eine bestehende Installation wird nicht verändert,\n"
            "             eine unterbrochene wird fertiggestellt)\n"
