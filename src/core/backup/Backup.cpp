@@ -2,6 +2,7 @@
 
 #include "core/backup/BackupCipher.h"
 #include "core/installation/Home.h"
+#include "core/installation/InstanceLock.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -381,10 +382,13 @@ Backup::Result Backup::create(const QString& home, const QString& archivePath, c
     QStringList files;
     QDirIterator it(home, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
     const QString stagingRoot = QFileInfo(staging.path()).absoluteFilePath();
+    // The marks of running instances describe this moment, not the state being kept.
+    const QString instances = QFileInfo(InstanceLock::folder(home)).absoluteFilePath() + QLatin1Char('/');
     while (it.hasNext()) {
         it.next();
         const QFileInfo fi = it.fileInfo();
-        if (fi.absoluteFilePath().startsWith(stagingRoot) || !belongsInBackup(fi))
+        if (fi.absoluteFilePath().startsWith(stagingRoot) || fi.absoluteFilePath().startsWith(instances) ||
+            !belongsInBackup(fi))
             continue;
         files.append(QDir(home).relativeFilePath(fi.absoluteFilePath()));
     }
@@ -486,6 +490,13 @@ Backup::Result Backup::restore(const QString& home, const QString& archivePath, 
     const QString shown = QDir::toNativeSeparators(archivePath);
     if (!QFileInfo(archivePath).isFile()) {
         result.error = QStringLiteral("Die Datensicherung \"%1\" wurde nicht gefunden.").arg(shown);
+        return result;
+    }
+    // Colleagues working on the installation would go on writing into databases that are no
+    // longer the installation's.
+    if (const QString refused = InstanceLock::refusal(home, QStringLiteral("Die Wiederherstellung"));
+        !refused.isEmpty()) {
+        result.error = refused;
         return result;
     }
     const QString parent = QFileInfo(home).absolutePath();
