@@ -1,12 +1,13 @@
 #include "cli/AuthorityImportCommand.h"
 
+#include "cli/NoAssistant.h"
+#include "cli/PrintingPrompter.h"
+
 #include "core/data/DataModule.h"
 #include "core/data/DatabaseError.h"
 #include "core/imports/AuthorityImport.h"
 #include "core/installation/Home.h"
 #include "core/installation/Startup.h"
-#include "core/installation/StartupHooks.h"
-#include "core/platform/Prompter.h"
 #include "core/platform/SystemPlatform.h"
 #include "core/session/Session.h"
 
@@ -15,38 +16,6 @@
 #include <QTextStream>
 
 namespace orv::cli {
-
-namespace {
-
-// Without a window nobody can answer: every message is printed, every question is answered No.
-class PrintingPrompter : public core::Prompter
-{
-public:
-    explicit PrintingPrompter(QTextStream& err) : m_err(err) {}
-    void inform(const QString& text) override { m_err << text << '\n'; }
-    bool warn(const QString& text) override
-    {
-        m_err << text << '\n';
-        return false;
-    }
-    bool confirm(const QString& text) override
-    {
-        m_err << text << '\n';
-        return false;
-    }
-
-private:
-    QTextStream& m_err;
-};
-
-class NoAssistant : public core::FirstRunAssistant
-{
-public:
-    void show() override {}
-    QString chooseState(const QStringList&) override { return {}; }
-};
-
-} // namespace
 
 int importAuthority(const QString& home, const QString& file, QTextStream& out, QTextStream& err)
 {

@@ -1,3 +1,4 @@
+#include "cli/ExportCommand.h"
 #include "cli/ImportCommand.h"
 #include "core/installation/Home.h"
 #include "core/installation/Installer.h"
@@ -13,11 +14,11 @@ namespace {
 
 int usage(QTextStream& err)
 {
-    err << "Aufruf: orvanto init DIR | orvanto import ...\n"
+    err << "Aufruf: orvanto init DIR | orvanto import ... | orvanto export ...\n"
            "  init DIR   legt in DIR eine neue, vollständige Installation an\n"
            "             (eine bestehende Installation wird nicht verändert,\n"
            "             eine unterbrochene wird fertiggestellt)\n"
-        << cli::importUsage();
+        << cli::importUsage() << cli::exportUsage();
     return 2;
 }
 
@@ -60,5 +61,7 @@ int main(int argc, char** argv)
         return init(args[1], out, err);
     if (!args.isEmpty() && args[0] == QLatin1String("import"))
         return cli::runImport(args.mid(1), out, err);
+    if (!args.isEmpty() && args[0] == QLatin1String("export"))
+        return cli::runExport(args.mid(1), out, err);
     return usage(err);
 }
