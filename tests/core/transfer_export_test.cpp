@@ -106,7 +106,7 @@ TEST(TransferFileName, PartsLoseWhatAWindowsFileNameCannotHold)
     } cases[] = {
         {{"BP", "Ratswahl", "Musterstadt", "1_2_3"}, "BP_Ratswahl_Musterstadt_1_2_3.csv"},
         {{"B/P", "Rats\\wahl", "Muster:stadt"}, "B_P_Rats_wahl_Muster_stadt.csv"},
-        {{"A*B?", "\"x\"", "<y>|z"}, "A_B__x__y__z.csv"},
+        {{"A*B?", "\"x\"", "<y>|z"}, "A_B___x___y__z.csv"},
         {{"..", " Gemeinde Süd "}, "___Gemeinde Süd.csv"},
         {{QString("Tab\tNeu")}, "Tab_Neu.csv"},
     };
@@ -381,8 +381,10 @@ TEST(HandoverPackage, WorkbookIsEncipheredIntoThePackageReplacingTheOlderOne)
     const QByteArray enciphered = package.readAll();
     ASSERT_EQ(enciphered.size(), plain.size());
     const QByteArray key = formats::Cp1252::encode("Grün");
-    EXPECT_EQ(static_cast<quint8>(enciphered[3]), static_cast<quint8>(plain[3] + key[3]));
-    EXPECT_EQ(static_cast<quint8>(key[3]), 0xFC);
+    // The key is the password in Windows-1252: "ü" is the one byte 0xFC.
+    EXPECT_EQ(static_cast<quint8>(key[2]), 0xFC);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(static_cast<quint8>(enciphered[i]), static_cast<quint8>(plain[i] + key[i % 4])) << i;
     EXPECT_EQ(QDir(f.exportFolder()).entryList(QDir::Files),
               QStringList{"BP_Ratswahl_Musterstadt_05.03.23.enc"});
 }
@@ -405,14 +407,10 @@ TEST(HandoverPackage, EveryFailureHasItsMessage)
     EXPECT_EQ(handover.encipher("geheim"), QStringList{"Umbenennung fehlgeschlagen mit Fehler: 21"});
     QDir(handover.packagePath()).removeRecursively();
 
-    // A workbook that cannot be rewritten is not enciphered and never renamed.
-    ASSERT_TRUE(handover.prepare().written);
-    ASSERT_TRUE(QFile::setPermissions(f.exportFolder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const QStringList failures = handover.encipher("geheim");
-    QFile::setPermissions(f.exportFolder(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(failures, QStringList{"Verschlüsselung fehlgeschlagen!"});
-    EXPECT_TRUE(QFile::exists(handover.workbookPath()));
+    // A workbook that cannot be read is not enciphered, and nothing takes the package's name.
+    ASSERT_TRUE(QFile::remove(handover.workbookPath()));
+    ASSERT_TRUE(QDir().mkpath(handover.workbookPath()));
+    EXPECT_EQ(handover.encipher("geheim"), QStringList{"Verschlüsselung fehlgeschlagen!"});
     EXPECT_FALSE(QFile::exists(handover.packagePath()));
 }
 
