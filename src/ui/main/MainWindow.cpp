@@ -14,6 +14,7 @@
 #include "ui/main/AuthorityImportCommands.h"
 #include "ui/main/CandidateCommands.h"
 #include "ui/main/ElectionCommands.h"
+#include "ui/main/ExchangeCommands.h"
 #include "ui/main/ImportCommands.h"
 #include "ui/main/InfoDialog.h"
 #include "ui/main/MainMenu.h"
@@ -130,6 +131,7 @@ MainWindow::MainWindow(AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
     addNominationCommands(*this, m_ctx);
     addAuthorityImportCommands(*this, m_ctx);
     addImportCommands(*this, m_ctx);
+    addExchangeCommands(*this, m_ctx);
     addAssistantCommand(*this, m_ctx);
     addUpdateCommands(*this, m_ctx, QApplication::applicationDirPath());
 }
