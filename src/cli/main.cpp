@@ -1,4 +1,5 @@
 #include "cli/BackupCommand.h"
+#include "cli/ExportCommand.h"
 #include "cli/ImportCommand.h"
 #include "cli/RenderCommand.h"
 #include "core/installation/Home.h"
@@ -15,11 +16,11 @@ namespace {
 
 int usage(QTextStream& err)
 {
-    err << "Aufruf: orvanto init|import|render|backup|restore ...\n"
+    err << "Aufruf: orvanto init|import|export|render|backup|restore ...\n"
            "  init DIR   legt in DIR eine neue, vollständige Installation an\n"
            "             (eine bestehende Installation wird nicht verändert,\n"
            "             eine unterbrochene wird fertiggestellt)\n"
-        << cli::importUsage() << cli::renderUsage() << cli::backupUsage();
+        << cli::importUsage() << cli::exportUsage() << cli::renderUsage() << cli::backupUsage();
     return 2;
 }
 
@@ -62,6 +63,8 @@ int main(int argc, char** argv)
         return init(args[1], out, err);
     if (!args.isEmpty() && args[0] == QLatin1String("import"))
         return cli::runImport(args.mid(1), out, err);
+    if (!args.isEmpty() && args[0] == QLatin1String("export"))
+        return cli::runExport(args.mid(1), out, err);
     if (!args.isEmpty() && args[0] == QLatin1String("render"))
         return cli::runRender(args.mid(1), out, err);
     if (!args.isEmpty() && args[0] == QLatin1String("backup"))

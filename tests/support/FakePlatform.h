@@ -51,12 +51,13 @@ private:
 class RecordingMailClient : public core::MailClient
 {
 public:
-    bool handOver(const core::Mail& mail) override
+    Result handOver(const core::Mail& mail) override
     {
         mails.push_back(mail);
-        return true;
+        return answer;
     }
     std::vector<core::Mail> mails;
+    Result answer = Result::HandedOver;
 };
 
 class FixedClock : public core::Clock

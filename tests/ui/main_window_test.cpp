@@ -146,7 +146,7 @@ TEST(MainWindow, CompleteMenuWithNamesCaptionsAndUsability)
         {"VertrauenspersonenBrief32", "Vertrauenspersonen - Brief 3", true},
         {"vollstaendigkeitspruefung", "Vollständigkeitsprüfung - Bewerberdaten", false},
         {"Formulare1", "Formulare", true},
-        {"Export1", "Export", false},
+        {"Export1", "Export", true},
         {"Import1", "Import", true},
         {"extverwaltung1", "Textverwaltung", false},
         {"Serienbrief12", "Bewerber - Brief 1", true},

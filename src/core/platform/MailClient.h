@@ -12,12 +12,18 @@ struct Mail
     QString attachment; // absolute path, empty for none
 };
 
-// Hands a prepared mail to the user's mail program, which the user then sends.
+// Hands a prepared mail to the user's mail program, which shows it for the user to send.
 class MailClient
 {
 public:
+    enum class Result {
+        HandedOver, // the mail program has the mail
+        NoClient,   // there is no mail program to hand it to
+        Failed      // the mail program reported an error
+    };
+
     virtual ~MailClient() = default;
-    virtual bool handOver(const Mail& mail) = 0;
+    virtual Result handOver(const Mail& mail) = 0;
 };
 
 } // namespace orv::core

@@ -93,14 +93,35 @@ void SystemLauncher::endProgram()
     QCoreApplication::quit();
 }
 
-bool SystemMailClient::handOver(const Mail& mail)
+MailClient::Result SystemMailClient::handOver(const Mail& mail)
 {
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
+    if (program.isEmpty())
+        return Result::NoClient;
     QStringList args{QStringLiteral("--utf8"), QStringLiteral("--subject"), mail.subject,
                      QStringLiteral("--body"), mail.body};
     if (!mail.attachment.isEmpty())
         args << QStringLiteral("--attach") << mail.attachment;
     args << mail.recipient;
-    return QProcess::startDetached(QStringLiteral("xdg-email"), args);
+    QProcess process;
+    process.start(program, args);
+    if (!process.waitForStarted())
+        return Result::NoClient;
+    // xdg-email ends once the mail program has the mail; some mail programs keep it until their
+    // window closes, and then the mail is in their hands as well.
+    if (!process.waitForFinished(15000))
+        return Result::HandedOver;
+    if (process.exitStatus() != QProcess::NormalExit)
+        return Result::Failed;
+    // 3: no program found that could take the mail.
+    switch (process.exitCode()) {
+    case 0:
+        return Result::HandedOver;
+    case 3:
+        return Result::NoClient;
+    default:
+        return Result::Failed;
+    }
 }
 
 QString SystemEnvironment::value(const QString& name) const

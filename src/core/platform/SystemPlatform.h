@@ -26,7 +26,7 @@ public:
 class SystemMailClient : public MailClient
 {
 public:
-    bool handOver(const Mail& mail) override;
+    Result handOver(const Mail& mail) override;
 };
 
 class SystemClock : public Clock

@@ -15,6 +15,7 @@
 #include "ui/main/BackupCommands.h"
 #include "ui/main/CandidateCommands.h"
 #include "ui/main/ElectionCommands.h"
+#include "ui/main/ExchangeCommands.h"
 #include "ui/main/ImportCommands.h"
 #include "ui/main/InfoDialog.h"
 #include "ui/main/MainMenu.h"
@@ -133,6 +134,7 @@ MainWindow::MainWindow(AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
     addReportCommands(*this, m_ctx);
     addAuthorityImportCommands(*this, m_ctx);
     addImportCommands(*this, m_ctx);
+    addExchangeCommands(*this, m_ctx);
     addAssistantCommand(*this, m_ctx);
     addUpdateCommands(*this, m_ctx, QApplication::applicationDirPath());
     addBackupCommands(*this, m_ctx);
