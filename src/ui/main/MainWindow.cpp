@@ -13,6 +13,7 @@
 #include "ui/installation/AssistantScreens.h"
 #include "ui/main/AuthorityImportCommands.h"
 #include "ui/main/CandidateCommands.h"
+#include "ui/main/CheckCommands.h"
 #include "ui/main/ElectionCommands.h"
 #include "ui/main/ImportCommands.h"
 #include "ui/main/InfoDialog.h"
@@ -132,6 +133,7 @@ MainWindow::MainWindow(AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
     addImportCommands(*this, m_ctx);
     addAssistantCommand(*this, m_ctx);
     addUpdateCommands(*this, m_ctx, QApplication::applicationDirPath());
+    addCheckCommands(*this, m_ctx);
 }
 
 void MainWindow::setCommand(const QString& itemName, std::function<void()> command)
