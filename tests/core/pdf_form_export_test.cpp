@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace orv;
@@ -139,7 +140,8 @@ TEST(PdfFormExport, WritesTheDataFileAndOpensTheFilledForm)
     const auto text = test::ToolRunner::run("pdftotext", {folder.filePath("import.pdf"), "-"});
     ASSERT_TRUE(text.finished);
     const QString shown = QString::fromUtf8(text.out);
-    EXPECT_TRUE(shown.contains("Jürgen  Öztürk")) << text.out.toStdString();
+    // pdftotext joins the two blanks between first name and surname into one.
+    EXPECT_TRUE(shown.contains(QRegularExpression("Jürgen +Öztürk"))) << text.out.toStdString();
     EXPECT_TRUE(shown.contains("Hannover, den 13.12.2026"));
     EXPECT_TRUE(shown.contains("Bürgerpartei"));
 }
