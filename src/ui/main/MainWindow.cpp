@@ -14,6 +14,7 @@
 #include "ui/main/AuthorityImportCommands.h"
 #include "ui/main/BackupCommands.h"
 #include "ui/main/CandidateCommands.h"
+#include "ui/main/CheckCommands.h"
 #include "ui/main/ElectionCommands.h"
 #include "ui/main/ExchangeCommands.h"
 #include "ui/main/ImportCommands.h"
@@ -138,6 +139,7 @@ MainWindow::MainWindow(AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
     addAssistantCommand(*this, m_ctx);
     addUpdateCommands(*this, m_ctx, QApplication::applicationDirPath());
     addBackupCommands(*this, m_ctx);
+    addCheckCommands(*this, m_ctx);
 }
 
 void MainWindow::setCommand(const QString& itemName, std::function<void()> command)
