@@ -157,7 +157,7 @@ TEST(MainWindow, CompleteMenuWithNamesCaptionsAndUsability)
         {"VertrauenspersonenBrief33", "Vertrauenspersonen - Brief 3", true},
         {"BewerberBrief12", "Bewerber - Brief 1", true},
         {"VertrauenspersonenBrief34", "Vertrauenspersonen - Brief 3", true},
-        {"UploadManager1", "E-Mail Versand (Bewerberdaten)", false},
+        {"UploadManager1", "E-Mail Versand (Bewerberdaten)", true},
         {"BackupManager1", "Backup-Manager", true},
         {"Info1", "Info", true},
         {"Installationsordneranzeigen1", "Installationsordner anzeigen", true},

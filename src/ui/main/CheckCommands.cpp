@@ -2,6 +2,7 @@
 
 #include "core/checks/CandidateCheck.h"
 #include "core/data/DatabaseError.h"
+#include "ui/main/ExchangeCommands.h"
 #include "ui/main/MainWindow.h"
 #include "ui/reports/ReportRun.h"
 #include "ui/reports/RtfTxtDialog.h"
@@ -27,6 +28,13 @@ void addCheckCommands(MainWindow& window, AppContext& ctx)
     });
     window.setCommand(QStringLiteral("BewerberDatenberprfung1"), [&window, &ctx] {
         core::guarded(ctx.prompter, [&] { checkOn(&window, ctx).letterControl(); });
+    });
+    // The candidate data goes to the authority only after a completeness check that found nothing.
+    window.setCommand(QStringLiteral("UploadManager1"), [&window, &ctx] {
+        core::guarded(ctx.prompter, [&] {
+            sendCandidateData(window, ctx,
+                              [&window, &ctx] { return checkOn(&window, ctx).completenessBeforeMail(); });
+        });
     });
     window.setCommand(QStringLiteral("extverwaltung1"), [&window, &ctx] {
         RtfTxtDialog screen(ctx, &window);

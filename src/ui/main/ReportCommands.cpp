@@ -4,6 +4,7 @@
 #include "core/platform/Prompter.h"
 #include "core/reports/AreaRule.h"
 #include "core/reports/FormCatalog.h"
+#include "core/reports/PdfFormExport.h"
 #include "core/reports/ReportJobs.h"
 #include "core/session/Session.h"
 #include "ui/main/MainWindow.h"
@@ -47,7 +48,13 @@ void openForms(MainWindow& window, AppContext& ctx)
     const core::FormSheet* sheet = core::FormCatalog::sheet(screen);
     if (!sheet)
         return;
-    FormScreen forms(ctx, *sheet, &window);
+    // Sachsen-Anhalt's state election prints on the authority's own fillable forms.
+    FormScreen forms(ctx, *sheet, &window, [&ctx](QWidget*, const QString& code) {
+        const core::PdfFormExport::Result result =
+            core::PdfFormExport(ctx.dm, ctx.session, ctx.clock, ctx.launcher).run(code);
+        if (!result.ok)
+            ctx.prompter.inform(result.message);
+    });
     forms.exec();
 }
 
