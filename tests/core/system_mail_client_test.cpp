@@ -69,9 +69,10 @@ TEST(SystemMailClient, HandsRecipientSubjectBodyAndAttachmentToXdgEmail)
     for (const auto& c : cases) {
         MailStandIn standIn(c.exitCode, c.present);
         EXPECT_EQ(core::SystemMailClient().handOver(mail), c.expected) << c.what;
-        if (c.present)
+        if (c.present) {
             EXPECT_EQ(standIn.given(), QStringList({"--utf8", "--subject", mail.subject, "--body", mail.body,
                                                     "--attach", mail.attachment, mail.recipient}))
                 << c.what;
+        }
     }
 }

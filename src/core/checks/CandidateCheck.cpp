@@ -361,6 +361,7 @@ void CandidateCheck::showList()
     m_showReport(
         {ReportRenderer::templatePath(m_session.pfad_reports(), QStringLiteral("\\rep_prot_fehler_bew.fr3")),
          rows,
+         {},
          {}},
         QStringLiteral("Vollständigkeitsprüfung - Bewerberdaten"));
 }
@@ -396,7 +397,7 @@ void CandidateCheck::printLetters()
         {QStringLiteral("rtf_sachb_1"), quotedBlock(m_session, QStringLiteral("sachb_01.rtf"))}};
     m_showReport(
         {ReportRenderer::templatePath(m_session.pfad_reports(), QStringLiteral("\\rep_serie_fehler_bew.fr3")),
-         ReportData::list(rows), variables},
+         ReportData::list(rows), variables, {}},
         QStringLiteral("Anschreiben - Bewerberdaten"));
 }
 

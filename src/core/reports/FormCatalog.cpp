@@ -225,10 +225,10 @@ FormSheet lsaKw()
         {entry("LMDSpeedButton12", "4 - A 59", QStringLiteral("Wahlvorschlag (Anlage 5)"), a59),
          menu("LMDSpeedButton3", "4 - A 61", a61,
               {{"EinzeldruckPDF1", kSingle, of(K::CandidateRule, "052561_bew_kw", kNoArea)},
-               {"StapeldruckReport1", kBatch, areaRule("052561_bew_kw", kNoArea, "rep_052561")}}),
+               {"StapeldruckReport1", kBatch, areaRule("052561_bew_kw", kNoArea)}}),
          menu("LMDSpeedButton10", "4 - A 62", a62,
               {{"EinzeldruckPDF2", kSingle, of(K::CandidateRule, "052562_bew_kw")},
-               {"StapeldruckReport2", kBatch, areaRule("052562_bew_kw", kNoArea, "rep_052562")}}),
+               {"StapeldruckReport2", kBatch, areaRule("052562_bew_kw", kNoArea)}}),
          entry("LMDSpeedButton13", "4 - A 625",
                QStringLiteral("Erklärung nach § 21 Abs.12 (Anlage 9a KWO LSA)"), report("rep_0525625")),
          entry("LMDSpeedButton11", "4 - A 67",
@@ -249,12 +249,11 @@ FormSheet lsaKw()
                report("rep_0525670")),
          entry("LMDSpeedButton6", "4 - A 71",
                QStringLiteral("Bescheinigung über die Parteimitgliedschaft von Bewerberinnen/Bewerbern"),
-               areaRule("052571", kNoArea, "rep_052571")),
+               areaRule("052571", kNoArea)),
          entry("LMDSpeedButton7", "4 - A 72",
                QStringLiteral(
                    "Bescheinigung des Eingangs eines Wahlvorschlags - zur Vorlage bei Ihrer Wahlbehörde"),
-               areaRule("052572", QStringLiteral("Für diese Wahl wurde noch kein Wahlbereich definiert!"),
-                        "rep_052572")),
+               areaRule("052572", QStringLiteral("Für diese Wahl wurde noch kein Wahlbereich definiert!"))),
          entry("LMDSpeedButton8", "4 - A 73", QStringLiteral("Erklärung für parteilose Bewerber"),
                areaRule("052573", kNoArea, "rep_052573"))}};
 }

@@ -505,6 +505,7 @@ void BewDialog::overview()
                     {core::ReportRenderer::templatePath(m_ctx.session.pfad_reports(),
                                                         QStringLiteral("\\rep_list_bew_kw.fr3")),
                      core::ReportData::list(rows),
+                     {},
                      {}},
                     QStringLiteral("Bewerberliste"));
 }
