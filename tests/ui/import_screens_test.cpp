@@ -89,6 +89,7 @@ TEST(ImportScreens, AuthorityImportFromTheMenuToATakenOverType)
     ASSERT_TRUE(item->isEnabled());
 
     bool driven = false;
+    bool chooserShown = false;
     whenOpened<ui::ImportWvsDialog>([&](ui::ImportWvsDialog& screen) {
         EXPECT_EQ(screen.windowTitle(), "ORVANTO (P) - Importfunktionen");
         EXPECT_FALSE(child<QListView>(screen, "importierbare_wahlarten")->isVisible());
@@ -104,19 +105,20 @@ TEST(ImportScreens, AuthorityImportFromTheMenuToATakenOverType)
             EXPECT_TRUE(name->isReadOnly());
             clickEntry(child<QListWidget>(chooser, "FileListBox1"), "wahlbehoerde.xls");
             EXPECT_EQ(name->text(), "wahlbehoerde.xls");
+            // The organisation chooser opens once this file chooser has closed.
+            whenOpened<ui::AuswahlGemeindeWaDialog>([&](ui::AuswahlGemeindeWaDialog& orgChooser) {
+                chooserShown = true;
+                auto* list = child<QComboBox>(orgChooser, "dbcb_1");
+                EXPECT_TRUE(list->currentText().contains("Nord"));
+                QTest::keyClick(list, Qt::Key_Down);
+                EXPECT_TRUE(list->currentText().contains("Süd"));
+                test::click(&orgChooser, "weiter");
+            });
+            s.app.prompter.expectInform("Für diese Organisation wurde noch keine Wahlart erfasst!");
             test::click(&chooser, "weiter");
         });
         // The organisation has no election type yet: the organisation chooser comes up; whatever
         // the user picks there, the import goes on for the organisation it was opened on.
-        bool chooserShown = false;
-        whenOpened<ui::AuswahlGemeindeWaDialog>([&](ui::AuswahlGemeindeWaDialog& chooser) {
-            chooserShown = true;
-            auto* list = child<QComboBox>(chooser, "dbcb_1");
-            EXPECT_TRUE(list->currentText().contains("Nord"));
-            QTest::keyClick(list, Qt::Key_Down);
-            EXPECT_TRUE(list->currentText().contains("Süd"));
-            test::click(&chooser, "weiter");
-        });
         test::click(&screen, "import_stammdaten");
         EXPECT_TRUE(chooserShown);
         EXPECT_EQ(s.app.session.currentMdNr().toString(), s.nord.toString());

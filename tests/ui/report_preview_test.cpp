@@ -80,8 +80,8 @@ TEST(ReportPreview, AFaultyTemplateIsToldAndNothingIsShown)
 {
     test::TestApp app;
     test::prepareReportElection(app);
-    const QString tmpl = app.session.pfad_reports() + "/052559.html";
+    const QString tmpl = app.session.pfad_reports() + "/fehlt_059.html";
     app.prompter.expectInform("Die Vorlage \"" + tmpl + "\" ist nicht vorhanden.");
-    EXPECT_FALSE(ui::ReportRun::show(app.ctx, nullptr, {tmpl, {}, {}}, "052559"));
+    EXPECT_FALSE(ui::ReportRun::show(app.ctx, nullptr, {tmpl, {}, {}, {}}, "fehlt_059"));
     EXPECT_TRUE(app.prompter.allAnswered());
 }
