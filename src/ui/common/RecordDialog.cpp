@@ -213,7 +213,6 @@ void RecordDialog::showCurrent()
     guarded([&] { row = loadRow(currentKey()); });
     if (m_single)
         m_singleExists = !row.isEmpty();
-    m_shownRow = row;
     m_fields->load(row);
     shown(row);
 }
@@ -272,28 +271,12 @@ void RecordDialog::save()
         }
     if (!readyToSave())
         return;
-    if (!inserting() && changedMeanwhile())
-        return;
     const core::Row values = edited();
     QVariant key;
     if (!guarded([&] { key = saveRow(inserting() ? QVariant() : m_editedKey, values); }))
         return;
     reload(key);
     saved(key);
-}
-
-bool RecordDialog::changedMeanwhile()
-{
-    // Another instance on the same installation may have saved this record since it was shown;
-    // writing the entry now would silently undo that. The user is told and sees the stored record.
-    core::Row stored;
-    if (!guarded([&] { stored = loadRow(m_editedKey); }))
-        return true;
-    if (stored == m_shownRow)
-        return false;
-    m_ctx.prompter.inform(stored.isEmpty() ? deletedMeanwhileMessage() : changedMeanwhileMessage());
-    reload(m_editedKey);
-    return true;
 }
 
 void RecordDialog::discardEdit()

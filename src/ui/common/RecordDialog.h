@@ -53,18 +53,6 @@ public:
     // The close button, Escape and "Beenden" all end here.
     void reject() override;
 
-    static QString changedMeanwhileMessage()
-    {
-        return QStringLiteral(
-            "Der Datensatz wurde inzwischen von einem anderen Anwender geändert.\r"
-            "Ihre Änderungen wurden nicht gespeichert; angezeigt wird jetzt der gespeicherte Stand.");
-    }
-    static QString deletedMeanwhileMessage()
-    {
-        return QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Anwender gelöscht.\r"
-                              "Ihre Änderungen wurden nicht gespeichert.");
-    }
-
 protected:
     // Where the list goes after a deletion: to the record that took the deleted one's place, or
     // back to the first.
@@ -156,8 +144,6 @@ private:
     void onAction(core::EditAction action);
     bool confirmDelete();
     void save();
-    // True, after telling the user, when the record being changed is no longer as it was shown.
-    bool changedMeanwhile();
     void remove();
 
     EditPatternBar* m_bar;
@@ -172,7 +158,6 @@ private:
     QHash<QString, ScreenOpener> m_openers;
     AfterDelete m_afterDelete = AfterDelete::SamePlace;
     QVariant m_editedKey;
-    core::Row m_shownRow;
     bool m_single = true;
     bool m_singleExists = false;
 };
