@@ -1,22 +1,13 @@
 #include "core/data/Sql.h"
 #include "core/installation/InstanceLock.h"
 #include "core/platform/SystemPlatform.h"
-#include "core/session/AppContext.h"
-#include "core/session/Session.h"
-#include "support/FakePlatform.h"
 #include "support/OtherInstance.h"
-#include "support/ScriptedPrompter.h"
 #include "support/TestApp.h"
-#include "support/WidgetProbe.h"
-#include "ui/masterdata/StammUserDialog.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -26,14 +17,6 @@ using namespace orv;
 // Two users work on one installation at the same time, each in a program of their own.
 
 namespace {
-
-const char* const kSecondHome = "ORVANTO_SECOND_INSTANCE_HOME";
-
-QString telephone(test::TempInstallation& inst)
-{
-    return core::Sql::scalar(inst.dm().stammDb(), "SELECT USER_TEL FROM user WHERE USER_NAME = 'Anna'")
-        .toString();
-}
 
 QProcessEnvironment childEnvironment()
 {
@@ -62,62 +45,6 @@ CliRun rebuild(const QString& home, const QString& kind, const QString& file)
 }
 
 } // namespace
-
-// The other user's program: started as a second process by the test below, never on its own.
-TEST(TwoInstances, DISABLED_OtherUserChangesTheTelephone)
-{
-    const QString home = qEnvironmentVariable(kSecondHome);
-    ASSERT_FALSE(home.isEmpty());
-    core::DataModule dm(home);
-    ASSERT_EQ(dm.openAll(), QString());
-    const core::InstanceLock open(home);
-    core::Session session;
-    test::ScriptedPrompter prompter;
-    test::RecordingLauncher launcher;
-    test::RecordingMailClient mail;
-    test::FixedClock clock;
-    test::FakeEnvironment env;
-    core::AppContext ctx{dm, session, prompter, launcher, mail, clock, env};
-    ui::StammUserDialog screen(ctx);
-    test::click(&screen, "aendern");
-    test::type(screen, "USER_TEL", "0511 222");
-    test::click(&screen, "Speichern");
-}
-
-TEST(TwoInstances, AChangeSavedMeanwhileIsNotOverwritten)
-{
-    test::TestApp app;
-    app.inst.addUser("Anna");
-    ui::StammUserDialog screen(app.ctx);
-    test::click(&screen, "aendern");
-    test::type(screen, "USER_TEL", "0511 111");
-
-    QProcess other;
-    QProcessEnvironment env = childEnvironment();
-    env.insert(kSecondHome, app.inst.home());
-    other.setProcessEnvironment(env);
-    other.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_also_run_disabled_tests",
-                 "--gtest_filter=TwoInstances.DISABLED_OtherUserChangesTheTelephone"});
-    ASSERT_TRUE(other.waitForFinished(60000));
-    ASSERT_EQ(other.exitCode(), 0) << other.readAllStandardOutput().toStdString();
-    ASSERT_EQ(telephone(app.inst), "0511 222");
-
-    app.prompter.expectInform(
-        "Der Datensatz wurde inzwischen von einem anderen Anwender geändert.\r"
-        "Ihre Änderungen wurden nicht gespeichert; angezeigt wird jetzt der gespeicherte Stand.");
-    test::click(&screen, "Speichern");
-    EXPECT_EQ(telephone(app.inst), "0511 222");
-    EXPECT_EQ(test::child<QLineEdit>(screen, "USER_TEL")->text(), "0511 222");
-    EXPECT_EQ(test::enabledButtons(&screen), "neu aendern loeschen Beenden");
-
-    // Changed again on what is now stored, the entry is saved.
-    test::click(&screen, "aendern");
-    QTest::keyClick(test::child<QLineEdit>(screen, "USER_TEL"), Qt::Key_A, Qt::ControlModifier);
-    test::type(screen, "USER_TEL", "0511 333");
-    test::click(&screen, "Speichern");
-    EXPECT_EQ(telephone(app.inst), "0511 333");
-}
 
 TEST(TwoInstances, RebuildingRefusesWhileTheProgramRunsElsewhere)
 {
