@@ -178,8 +178,8 @@ TEST(CandidateRoad, MunicipalElectionInNiedersachsen)
         EXPECT_TRUE(text.startsWith("Bewerberliste\nBürgerpartei")) << text.toStdString();
         EXPECT_TRUE(text.contains("Wahlbereich: 1 Altstadt"));
         const auto at = [&](const char* name) { return text.indexOf(name); };
-        EXPECT_GT(at("von Kaiser"), 0);
-        EXPECT_LT(at("von Kaiser"), at("Berg"));
+        EXPECT_GT(at("Kaiser, Dr. Anna Maria von"), 0);
+        EXPECT_LT(at("Kaiser, Dr. Anna Maria von"), at("Berg"));
         EXPECT_LT(at("Berg"), at("Christ"));
     }
     EXPECT_TRUE(app.prompter.allAnswered());

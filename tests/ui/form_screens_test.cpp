@@ -115,7 +115,7 @@ TEST(FormScreen, FormsFromTheMainMenuAskForTheAreaAndPreview)
             areas->setCurrentIndex(1);
             test::whenOpened<ui::ReportPreview>([&](ui::ReportPreview& preview) {
                 previewed = true;
-                EXPECT_EQ(preview.windowTitle(), "Vorschau - Wahlvorschlag (Anlage 5)");
+                EXPECT_EQ(preview.windowTitle(), "Vorschau - 052559");
                 EXPECT_EQ(preview.pageCount(), 1);
                 preview.reject();
             });

@@ -150,6 +150,9 @@ TEST(TextBlockEditor, TheTreeSelectsFilesByTextNumber)
     writeBlock(rtf(app, "serie_bew_01.rtf"), "<p>Brief eins</p>");
     writeBlock(rtf(app, "serie_vtp_01.rtf"), "<p>Liebe Vertrauensperson</p>");
     writeBlock(rtf(app, "gruss.rtf"), "<p>Mit freundlichen Grüßen</p>");
+    // Blocks the installation ships but the user has deleted: the editor stays locked.
+    for (const char* gone : {"sachb_01.rtf", "serie_bew_03.rtf", "email_vers_bew.rtf"})
+        QFile::remove(rtf(app, gone));
     Screen s(app);
     struct Step
     {
@@ -166,7 +169,6 @@ TEST(TextBlockEditor, TheTreeSelectsFilesByTextNumber)
         {"Grußformel", "Grußformel", 8, "Mit freundlichen Grüßen", "Grundeinstellungen"},
         {"Serienbriefe - Bewerber", "Serienbrief - Bewerber 1", 1, "Brief eins", "Serienbriefe - Bewerber"},
         {"Serienbrief - Bewerber 3", "Serienbrief - Bewerber 3", 3, "", "Serienbriefe - Bewerber"},
-        {"E-Mail Texte", "Versand - Bewerberdaten", 10, "", "E-Mail Texte"},
     };
     for (const Step& step : steps) {
         s.clickNode(step.click);

@@ -397,7 +397,9 @@ void CandidateCheck::printLetters()
         {QStringLiteral("rtf_sachb_1"), quotedBlock(m_session, QStringLiteral("sachb_01.rtf"))}};
     m_showReport(
         {ReportRenderer::templatePath(m_session.pfad_reports(), QStringLiteral("\\rep_serie_fehler_bew.fr3")),
-         ReportData::list(rows), variables, {}},
+         ReportData::list(rows),
+         variables,
+         {}},
         QStringLiteral("Anschreiben - Bewerberdaten"));
 }
 

@@ -17,6 +17,7 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -255,7 +256,12 @@ void RtfTxtDialog::nodeSelected(QTreeWidgetItem* current, QTreeWidgetItem* previ
     if (current->childCount() > 0) {
         m_tree->collapseAll();
         current->setExpanded(true);
-        m_tree->setCurrentItem(current->child(0));
+        // The tree is still handling the click that chose the group and would put the group back;
+        // its first text is chosen once the click is done.
+        QTimer::singleShot(0, this, [this, current] {
+            if (m_tree->currentItem() == current)
+                m_tree->setCurrentItem(current->child(0));
+        });
         return;
     }
     m_rtf_knoten = current->data(0, Qt::UserRole).toInt();

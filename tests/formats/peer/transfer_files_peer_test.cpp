@@ -53,7 +53,8 @@ open(sys.argv[3], 'wb').write(bytes((b - key[i % len(key)]) % 256 for i, b in en
 
 QJsonObject python(const char* script, const QStringList& args)
 {
-    const test::ToolRunner::Output out = test::ToolRunner::run("python3", QStringList{"-c", script} + args);
+    const test::ToolRunner::Output out =
+        test::ToolRunner::run("/usr/bin/python3", QStringList{"-c", script} + args);
     EXPECT_EQ(out.exitCode, 0) << out.err.toStdString();
     return QJsonDocument::fromJson(out.out).object();
 }
