@@ -24,6 +24,8 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 using namespace orv;
@@ -31,6 +33,21 @@ using test::child;
 using test::whenOpened;
 
 namespace {
+
+// Drives the next dialog of this kind once it is the active one; the dialog before it may still be
+// closing when the first look comes.
+template <typename Dialog>
+void whenOpenedAfterwards(std::function<void(Dialog&)> drive, int looks = 300)
+{
+    QTimer::singleShot(10, [drive, looks] {
+        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget()))
+            drive(*dialog);
+        else if (looks > 0)
+            whenOpenedAfterwards<Dialog>(drive, looks - 1);
+        else
+            ADD_FAILURE() << "the dialog never opened";
+    });
+}
 
 // A program started on an election with two organisations, as the first-run assistant leaves it.
 struct Started
@@ -106,7 +123,7 @@ TEST(ImportScreens, AuthorityImportFromTheMenuToATakenOverType)
             clickEntry(child<QListWidget>(chooser, "FileListBox1"), "wahlbehoerde.xls");
             EXPECT_EQ(name->text(), "wahlbehoerde.xls");
             // The organisation chooser opens once this file chooser has closed.
-            whenOpened<ui::AuswahlGemeindeWaDialog>([&](ui::AuswahlGemeindeWaDialog& orgChooser) {
+            whenOpenedAfterwards<ui::AuswahlGemeindeWaDialog>([&](ui::AuswahlGemeindeWaDialog& orgChooser) {
                 chooserShown = true;
                 auto* list = child<QComboBox>(orgChooser, "dbcb_1");
                 EXPECT_TRUE(list->currentText().contains("Nord"));
@@ -114,7 +131,9 @@ TEST(ImportScreens, AuthorityImportFromTheMenuToATakenOverType)
                 EXPECT_TRUE(list->currentText().contains("Süd"));
                 test::click(&orgChooser, "weiter");
             });
-            s.app.prompter.expectInform("Für diese Organisation wurde noch keine Wahlart erfasst!");
+            // Once as the import finds no type, once as the chooser opens on the organisation.
+            s.app.prompter.expectInform("Für diese Organisation wurde noch keine Wahlart erfasst!")
+                .expectInform("Für diese Organisation wurde noch keine Wahlart erfasst!");
             test::click(&chooser, "weiter");
         });
         // The organisation has no election type yet: the organisation chooser comes up; whatever

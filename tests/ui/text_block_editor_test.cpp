@@ -322,6 +322,8 @@ TEST(TextBlockEditor, MenuCheckNamesAMissingTemplate)
     ASSERT_NE(check, nullptr);
     ASSERT_TRUE(check->isEnabled());
     const QString list = QDir::toNativeSeparators(app.session.pfad_reports() + "/rep_prot_fehler_bew.html");
+    // The installation ships the list; here it has been deleted.
+    ASSERT_TRUE(QFile::remove(app.session.pfad_reports() + "/rep_prot_fehler_bew.html"));
     app.prompter
         .expectInform("Der Prüflauf erfolgt für die Gemeinderatswahl - Gemeinde Musterstadt!\r\r"
                       "Es werden nur fehlerhafte Datensätze aufgeführt!")
