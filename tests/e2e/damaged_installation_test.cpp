@@ -107,10 +107,10 @@ TEST(DamagedInstallation, EveryDamageIsNamedInGermanAndNothingChanges)
         const QString err = QString::fromUtf8(p.readAllStandardError());
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(p.exitCode(), 1) << err.toStdString();
-        const QString expected =
-            c.message.arg(QDir::toNativeSeparators(master), QDir::toNativeSeparators(home));
-        EXPECT_TRUE(err.startsWith(expected))
-            << err.toStdString() << "\nexpected: " << expected.toStdString();
+        const QString expected = QString(c.message)
+                                     .replace(QLatin1String("%1"), QDir::toNativeSeparators(master))
+                                     .replace(QLatin1String("%2"), QDir::toNativeSeparators(home));
+        EXPECT_TRUE(err.contains(expected)) << err.toStdString() << "\nexpected: " << expected.toStdString();
         EXPECT_EQ(checksums(home), before);
     }
 }

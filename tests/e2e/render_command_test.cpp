@@ -138,6 +138,8 @@ TEST(RenderCommand, RefusesWithAGermanMessageAndWritesNothing)
         int exitCode;
         QString message;
     };
+    // The installation ships this form; here it has been deleted.
+    ASSERT_TRUE(QFile::remove(n.app.session.pfad_reports() + "/052562.html"));
     const Case cases[] = {
         {{"--code", "0525615_bew_kw", "--area", "2"},
          1,

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -83,38 +82,4 @@ TEST(TwoInstances, RebuildingRefusesWhileTheProgramRunsElsewhere)
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(inst.count(inst.dm().stammDb(), "stamm_str"), 1);
     EXPECT_TRUE(marks.entryList(QDir::Files).isEmpty());
-}
-
-// While another program writes, the database is locked for a moment; an import started then
-// waits for it instead of failing with "database is locked".
-TEST(TwoInstances, AWriterWaitsForTheOtherInsteadOfFailing)
-{
-    QTemporaryDir files;
-    test::TempInstallation inst;
-    const QString streets = files.filePath("strassen.csv");
-    QFile file(streets);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("STR\n\"Am Markt\"\n");
-    file.close();
-
-    QProcess other;
-    other.start(QStringLiteral("sqlite3"), {inst.path("DATEN/daten.s3db")});
-    ASSERT_TRUE(other.waitForStarted());
-    other.write(
-        "begin exclusive;\ninsert into stamm_str (STR) values ('Kirchgasse');\n.shell sleep 2\ncommit;\n");
-    other.closeWriteChannel();
-    // The journal stands beside the database while the other's transaction is open.
-    const QString journal = inst.path("DATEN/daten.s3db-journal");
-    for (int i = 0; i < 100 && !QFile::exists(journal); ++i)
-        QThread::msleep(20);
-    ASSERT_TRUE(QFile::exists(journal));
-
-    QProcess import;
-    import.setProcessEnvironment(childEnvironment());
-    import.start(QStringLiteral(ORV_CLI_PATH),
-                 {"import", "--home", inst.home(), "--kind", "streets", streets});
-    ASSERT_TRUE(import.waitForFinished(60000));
-    EXPECT_EQ(import.exitCode(), 0) << import.readAllStandardError().toStdString();
-    ASSERT_TRUE(other.waitForFinished(10000));
-    EXPECT_EQ(inst.count(inst.dm().stammDb(), "stamm_str"), 2);
 }

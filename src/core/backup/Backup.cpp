@@ -356,6 +356,12 @@ bool Backup::isBackupName(const QString& name)
 
 Backup::Result Backup::create(const QString& home, const QString& archivePath, const QString& password)
 {
+    return make(home, archivePath, password, false);
+}
+
+Backup::Result Backup::make(const QString& home, const QString& archivePath, const QString& password,
+                            bool keepDamaged)
+{
     Result result;
     const QString shownHome = QDir::toNativeSeparators(home);
     if (!Home::isInstallation(home)) {
@@ -411,8 +417,11 @@ Backup::Result Backup::create(const QString& home, const QString& archivePath, c
         if (isDatabase(rel)) {
             copy = staging.filePath(QStringLiteral("db%1.s3db").arg(n++));
             if (const QString error = copyDatabase(source, copy); !error.isEmpty()) {
-                result.error = error;
-                return result;
+                if (!keepDamaged) {
+                    result.error = error;
+                    return result;
+                }
+                copy = source;
             }
         }
         Entry entry;
@@ -535,9 +544,9 @@ Backup::Result Backup::restore(const QString& home, const QString& archivePath, 
 
     // The state being replaced is kept first, so a restore of the wrong backup can be undone.
     if (Home::isInstallation(home)) {
-        const Result safety = create(
+        const Result safety = make(
             home, QDir(safetyFolder).filePath(fileName(QDateTime::currentDateTime(), !password.isEmpty())),
-            password);
+            password, true);
         if (!safety.ok) {
             result.error =
                 QStringLiteral("Vor der Wiederherstellung konnte der jetzige Stand nicht gesichert werden; "

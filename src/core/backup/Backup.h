@@ -39,6 +39,13 @@ public:
     // Writes the archive completely or not at all. An empty password writes it unencrypted.
     static Result create(const QString& home, const QString& archivePath, const QString& password = {});
 
+private:
+    // With keepDamaged, a database that SQLite cannot copy (the damage a restore is often made
+    // for) goes into the archive byte for byte instead of stopping the backup.
+    static Result make(const QString& home, const QString& archivePath, const QString& password,
+                       bool keepDamaged);
+
+public:
     // The backups in a folder, newest first.
     static QList<Info> list(const QString& folder);
     static Info inspect(const QString& archivePath);
