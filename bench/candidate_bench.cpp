@@ -106,11 +106,13 @@ void fill(const QSqlDatabase& master, const QSqlDatabase& dat)
     // Raw prepared inserts: 50,000 rows through QtSql would only slow the setting up.
     sqlite3* db = orv::core::Sql::handle(dat);
     sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(db,
-                       "insert into bew (wst_nr, wa_nr, wk_nr, bew_wk_nr, bew_nr, bew_vorname, bew_nachname, "
-                       "bew_gebdat, bew_strasse, bew_hsnr, bew_plz, bew_ort, bew_beruf, bew_auswahl) "
-                       "values (?, ?, ?, ?, ?, ?, ?, ?, 'Ring', ?, '30159', 'Hannover', 'Lehrerin', ?)",
-                       -1, &insert, nullptr);
+    sqlite3_prepare_v2(
+        db,
+        "insert into bew (wst_nr, wa_nr, wk_nr, bew_wk_nr, bew_nr, bew_vorname, bew_nachname, "
+        "bew_gebdat, bew_geb_tag_monat, bew_geb_jahr, bew_strasse, bew_hsnr, bew_plz, bew_ort, "
+        "bew_beruf, bew_auswahl) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'Ring', ?, '30159', "
+        "'Hannover', 'Lehrerin', ?)",
+        -1, &insert, nullptr);
     const QByteArray wst = nr.toUtf8();
     for (int i = 0; i < 50000; ++i) {
         // The first 5,000 rows fill area 1 of type 1; twenty more of the person are spread over
@@ -127,10 +129,14 @@ void fill(const QSqlDatabase& master, const QSqlDatabase& dat)
             twin || i == 0 ? QByteArray("Anna Maria") : "Vorname" + QByteArray::number(i % 97);
         const QByteArray birth =
             twin || i == 0 ? QByteArray("05.11.1967") : "01.01." + QByteArray::number(1940 + i % 60);
+        // As the screen stores them: the date is the day-and-month field followed by the year.
+        const QByteArray dayMonth = birth.left(6);
+        const QByteArray year = birth.mid(6);
         const QByteArray house = twin || i == 0 ? QByteArray("4") : QByteArray::number(i % 200);
         const QByteArray auswahl = surname + ", " + first;
-        const QByteArray values[] = {wst, waNr, wkNr, wkNr, position, first, surname, birth, house, auswahl};
-        for (int c = 0; c < 10; ++c)
+        const QByteArray values[] = {wst,     waNr,  wkNr,     wkNr, position, first,
+                                     surname, birth, dayMonth, year, house,    auswahl};
+        for (int c = 0; c < 12; ++c)
             sqlite3_bind_text(insert, c + 1, values[c].constData(), int(values[c].size()), SQLITE_TRANSIENT);
         sqlite3_step(insert);
         sqlite3_reset(insert);
@@ -180,7 +186,8 @@ void bareSave(sqlite3* db, int nr, const char* beruf)
     sqlite3_bind_text(st, 2, kPerson, -1, SQLITE_STATIC);
     sqlite3_bind_text(st, 3, "Anna Maria", -1, SQLITE_STATIC);
     sqlite3_bind_text(st, 4, "05.11.1967", -1, SQLITE_STATIC);
-    sqlite3_step(st);
+    if (sqlite3_step(st) != SQLITE_DONE || sqlite3_changes(db) == 0)
+        std::fprintf(stderr, "bare update: %s, %d rows\n", sqlite3_errmsg(db), sqlite3_changes(db));
     sqlite3_finalize(st);
     if (sqlite3_exec(db, "commit", nullptr, nullptr, nullptr) != SQLITE_OK)
         std::fprintf(stderr, "bare commit: %s\n", sqlite3_errmsg(db));

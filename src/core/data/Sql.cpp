@@ -55,17 +55,117 @@ QVariant scalar(const QSqlDatabase& db, const QString& sql, const QVariantList& 
     return query.next() ? query.value(0) : QVariant();
 }
 
+namespace {
+
+// The values are bound as the Qt driver binds them: a null text or a null variant is NULL, so
+// "coalesce(?, '')" and "is null" read the same through both paths.
+int bindValue(sqlite3_stmt* st, int index, const QVariant& value)
+{
+    if (value.isNull())
+        return sqlite3_bind_null(st, index);
+    switch (value.typeId()) {
+    case QMetaType::QString: {
+        const QString& s = *static_cast<const QString*>(value.constData());
+        if (s.isNull())
+            return sqlite3_bind_null(st, index);
+        return sqlite3_bind_text16(st, index, s.utf16(), int(s.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+    }
+    case QMetaType::QByteArray: {
+        const QByteArray& b = *static_cast<const QByteArray*>(value.constData());
+        if (b.isNull())
+            return sqlite3_bind_null(st, index);
+        return sqlite3_bind_blob(st, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::Int:
+    case QMetaType::Bool:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return sqlite3_bind_int(st, index, value.toInt());
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+        return sqlite3_bind_int64(st, index, value.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_bind_double(st, index, value.toDouble());
+    default: {
+        const QString s = value.toString();
+        return sqlite3_bind_text16(st, index, s.utf16(), int(s.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+struct Statement
+{
+    sqlite3_stmt* st = nullptr;
+    ~Statement() { sqlite3_finalize(st); }
+};
+
+} // namespace
+
+// Rows are read through the raw handle: the grids read thousands of rows at a time, and the Qt
+// driver's row cache and field records cost several times the reading itself. The values are
+// typed as the Qt driver types them (whole numbers as qlonglong, NULL as a null text).
 std::vector<Row> rows(const QSqlDatabase& db, const QString& sql, const QVariantList& binds)
 {
-    QSqlQuery query = exec(db, sql, binds);
+    if (!db.isOpen())
+        throw DbException(QStringLiteral("Die Datenbankverbindung ist nicht geöffnet."), sql,
+                          db.databaseName(), SQLITE_CANTOPEN);
+    sqlite3* h = handle(db);
+    if (!h)
+        throw DbException(QStringLiteral("Die Datenbankverbindung ist keine SQLite-Verbindung."), sql,
+                          db.databaseName(), SQLITE_MISUSE);
+    const auto fail = [&] {
+        return DbException(QString::fromUtf8(sqlite3_errmsg(h)), sql, db.databaseName(),
+                           sqlite3_errcode(h) & 0xff);
+    };
+    Statement q;
+    if (sqlite3_prepare16_v2(h, sql.utf16(), int(sql.size() * sizeof(QChar)), &q.st, nullptr) != SQLITE_OK)
+        throw fail();
+    if (!q.st)
+        return {};
+    if (binds.size() != sqlite3_bind_parameter_count(q.st))
+        throw DbException(QStringLiteral("Parameter count mismatch"), sql, db.databaseName(), SQLITE_RANGE);
+    for (int i = 0; i < binds.size(); ++i)
+        if (bindValue(q.st, i + 1, binds[i]) != SQLITE_OK)
+            throw fail();
+
+    const int columns = sqlite3_column_count(q.st);
+    QStringList names;
+    for (int c = 0; c < columns; ++c)
+        names << QString::fromUtf8(sqlite3_column_name(q.st, c));
     std::vector<Row> result;
-    const QSqlRecord record = query.record();
-    while (query.next()) {
+    int rc;
+    while ((rc = sqlite3_step(q.st)) == SQLITE_ROW) {
         Row row;
-        for (int i = 0; i < record.count(); ++i)
-            row.insert(record.fieldName(i), query.value(i));
+        for (int c = 0; c < columns; ++c) {
+            QVariant value;
+            switch (sqlite3_column_type(q.st, c)) {
+            case SQLITE_INTEGER:
+                value = QVariant(qlonglong(sqlite3_column_int64(q.st, c)));
+                break;
+            case SQLITE_FLOAT:
+                value = QVariant(sqlite3_column_double(q.st, c));
+                break;
+            case SQLITE_BLOB:
+                value = QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(q.st, c)),
+                                            sqlite3_column_bytes(q.st, c)));
+                break;
+            case SQLITE_NULL:
+                value = QVariant(QMetaType::fromType<QString>());
+                break;
+            default:
+                value = QVariant(QString(static_cast<const QChar*>(sqlite3_column_text16(q.st, c)),
+                                         sqlite3_column_bytes16(q.st, c) / qsizetype(sizeof(QChar))));
+            }
+            row.insert(names[c], value);
+        }
         result.push_back(std::move(row));
     }
+    if (rc != SQLITE_DONE)
+        throw fail();
     return result;
 }
 
