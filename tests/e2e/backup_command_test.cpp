@@ -1,45 +1,22 @@
+#include "Programs.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-namespace {
-
-struct CliRun
-{
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-CliRun orvanto(const QStringList& args, const QByteArray& input = {})
-{
-    static QTemporaryDir runtime;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(ORV_CLI_PATH), args);
-    p.write(input);
-    p.closeWriteChannel();
-    p.waitForFinished(120000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
-
-} // namespace
+using namespace orv;
 
 TEST(BackupCommand, BackupAndRestoreWithPasswordFromStandardInput)
 {
     QTemporaryDir dir;
     const QString home = dir.filePath("inst");
-    ASSERT_EQ(orvanto({"init", home}).exitCode, 0);
+    ASSERT_EQ(test::runCli({"init", home}).exitCode, 0);
     const QString archive = dir.filePath("sicherung.tar.gz.aes");
 
-    const CliRun made =
-        orvanto({"backup", "--home", home, "--out", archive, "--password-file", "-"}, "Kennwort 1\n");
+    const test::CliRun made =
+        test::runCli({"backup", "--home", home, "--out", archive, "--password-file", "-"}, "Kennwort 1\n");
     ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
     EXPECT_TRUE(made.out.startsWith("Datensicherung geschrieben: ")) << made.out.toStdString();
 
@@ -49,13 +26,13 @@ TEST(BackupCommand, BackupAndRestoreWithPasswordFromStandardInput)
     master.write("kaputt");
     master.close();
 
-    const CliRun wrong =
-        orvanto({"restore", "--home", home, "--password-file", "-", archive}, "kennwort 1\n");
+    const test::CliRun wrong =
+        test::runCli({"restore", "--home", home, "--password-file", "-", archive}, "kennwort 1\n");
     EXPECT_EQ(wrong.exitCode, 1);
     EXPECT_TRUE(wrong.err.contains("lässt sich mit diesem Kennwort nicht öffnen")) << wrong.err.toStdString();
 
-    const CliRun restored =
-        orvanto({"restore", "--home", home, "--password-file", "-", archive}, "Kennwort 1\n");
+    const test::CliRun restored =
+        test::runCli({"restore", "--home", home, "--password-file", "-", archive}, "Kennwort 1\n");
     ASSERT_EQ(restored.exitCode, 0) << restored.err.toStdString();
     EXPECT_TRUE(restored.out.contains("Datensicherung wiederhergestellt: ")) << restored.out.toStdString();
     EXPECT_GT(QFileInfo(home + "/DATEN/daten.s3db").size(), 1000);
@@ -78,7 +55,7 @@ TEST(BackupCommand, WrongCallsAndHelp)
          "keine Installation von Orvanto (P)"},
     };
     for (const auto& c : cases) {
-        const CliRun r = orvanto(c.args);
+        const test::CliRun r = test::runCli(c.args);
         EXPECT_EQ(r.exitCode, c.exitCode) << c.args.join(' ').toStdString();
         EXPECT_TRUE((r.out + r.err).contains(QString::fromUtf8(c.text))) << (r.out + r.err).toStdString();
     }

@@ -1,3 +1,4 @@
+#include "Programs.h"
 #include "support/TempInstallation.h"
 
 #include <QCryptographicHash>
@@ -102,7 +103,7 @@ TEST(DamagedInstallation, EveryDamageIsNamedInGermanAndNothingChanges)
             const rlimit l{limit, limit};
             ::setrlimit(RLIMIT_FSIZE, &l);
         });
-        p.start(QStringLiteral(ORV_CLI_PATH), {"import", "--home", home, "--kind", "streets", streetFile});
+        p.start(test::cliPath(), {"import", "--home", home, "--kind", "streets", streetFile});
         ASSERT_TRUE(p.waitForFinished(120000));
         const QString err = QString::fromUtf8(p.readAllStandardError());
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);

@@ -1,8 +1,8 @@
+#include "Programs.h"
 #include "core/data/DataModule.h"
 #include "support/TempInstallation.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -10,27 +10,6 @@
 using namespace orv;
 
 namespace {
-
-struct CliRun
-{
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-CliRun orvanto(const QStringList& args)
-{
-    // Qt warns on stderr without a runtime folder; the user's session has one.
-    static QTemporaryDir runtime;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(ORV_CLI_PATH), args);
-    p.waitForFinished(120000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
 
 } // namespace
 
@@ -55,25 +34,25 @@ TEST(ExportCommand, WritesTheTransferFilesWithTheScreensChecksAndExitCodes)
     inst.addTrustee({.wa_nr = type, .wk_nr = "1", .wst_nr = nr, .name = "Vogel"});
     QTemporaryDir out;
 
-    const CliRun help = orvanto({"export", "--help"});
+    const test::CliRun help = test::runCli({"export", "--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains("schreibt eine Übergabedatei der markierten Wahl und Wahlart"))
         << help.out.toStdString();
 
-    const CliRun wrong =
-        orvanto({"export", "--home", inst.home(), "--kind", "X", "--out", out.filePath("x.csv")});
+    const test::CliRun wrong =
+        test::runCli({"export", "--home", inst.home(), "--kind", "X", "--out", out.filePath("x.csv")});
     EXPECT_EQ(wrong.exitCode, 2);
     EXPECT_TRUE(wrong.err.startsWith("Aufruf:")) << wrong.err.toStdString();
 
     // One trustee row for two areas: refused as on the screen, and no file.
-    const CliRun refused =
-        orvanto({"export", "--home", inst.home(), "--kind", "W", "--out", out.filePath("w.csv")});
+    const test::CliRun refused =
+        test::runCli({"export", "--home", inst.home(), "--kind", "W", "--out", out.filePath("w.csv")});
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_EQ(refused.err.trimmed(), "Nicht alle Vertrauenspersonen erfasst! Export nicht möglich !");
     EXPECT_FALSE(QFile::exists(out.filePath("w.csv")));
 
     inst.addTrustee({.wa_nr = type, .wk_nr = "2", .wst_nr = nr, .name = "Specht"});
-    const CliRun wrs = orvanto(
+    const test::CliRun wrs = test::runCli(
         {"export", "--home", inst.home(), "--kind", "W", "--area", "2", "--out", out.filePath("w.csv")});
     EXPECT_EQ(wrs.exitCode, 0) << wrs.err.toStdString();
     EXPECT_TRUE(wrs.out.startsWith("Exportdatei wurde erstellt!\n")) << wrs.out.toStdString();
@@ -83,13 +62,13 @@ TEST(ExportCommand, WritesTheTransferFilesWithTheScreensChecksAndExitCodes)
     ASSERT_EQ(lines.size(), 4);
     EXPECT_TRUE(lines[2].startsWith("2;\"\";\"2\";")) << lines[2].toStdString();
 
-    const CliRun unknownArea = orvanto(
+    const test::CliRun unknownArea = test::runCli(
         {"export", "--home", inst.home(), "--kind", "P", "--area", "9", "--out", out.filePath("p.csv")});
     EXPECT_EQ(unknownArea.exitCode, 1);
     EXPECT_EQ(unknownArea.err.trimmed(), "Den Wahlbereich 9 gibt es in dieser Wahlart nicht.");
 
-    const CliRun list =
-        orvanto({"export", "--home", inst.home(), "--kind", "A", "--out", out.filePath("a.xls")});
+    const test::CliRun list =
+        test::runCli({"export", "--home", inst.home(), "--kind", "A", "--out", out.filePath("a.xls")});
     EXPECT_EQ(list.exitCode, 0) << list.err.toStdString();
     EXPECT_TRUE(QFile::exists(out.filePath("a.xls")));
 }

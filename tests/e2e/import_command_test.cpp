@@ -1,3 +1,4 @@
+#include "Programs.h"
 #include "core/data/Sql.h"
 #include "core/masterdata/StreetDirectory.h"
 #include "support/MemberFixtures.h"
@@ -13,27 +14,6 @@
 using namespace orv;
 
 namespace {
-
-struct CliRun
-{
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-CliRun orvanto(const QStringList& args)
-{
-    // Qt warns on stderr without a runtime folder; the user's session has one.
-    static QTemporaryDir runtime;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(ORV_CLI_PATH), args);
-    p.waitForFinished(120000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
 
 QString write(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
 {
@@ -63,14 +43,14 @@ TEST(ImportCommand, MembersAndStreetsWithCountsAndExitCodes)
     test::MemberFixtures::teachCountries(inst.dm().stammDb());
     const QString csv = write(dir, "zmd.csv", test::MemberFixtures::zmdCsv(false));
 
-    CliRun run = orvanto({"import", "--home", inst.home(), "--kind", "zmd-csv", "--rebuild", csv});
+    test::CliRun run = test::runCli({"import", "--home", inst.home(), "--kind", "zmd-csv", "--rebuild", csv});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, u"3 Datensätze importiert.\n");
     EXPECT_EQ(members(inst),
               (QStringList{"1Müller, Jürgen31.12.1960", "2Özdemir, Ayse05.03.1975", "3Weiß, Anna-Lena"}));
 
     // A file of the wrong layout: the reason on stderr, exit code 1, nothing changed.
-    run = orvanto({"import", "--home", inst.home(), "--kind", "mavis", "--rebuild", csv});
+    run = test::runCli({"import", "--home", inst.home(), "--kind", "mavis", "--rebuild", csv});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(
         run.err.startsWith(QStringLiteral("Die Datei „%1“ kann nicht gelesen werden: Zeile 2: Die Datei hat "
@@ -80,19 +60,19 @@ TEST(ImportCommand, MembersAndStreetsWithCountsAndExitCodes)
     EXPECT_EQ(members(inst).size(), 3);
 
     // Wrong calls.
-    EXPECT_EQ(orvanto({"import", "--home", inst.home(), "--kind", "unbekannt", csv}).exitCode, 2);
-    EXPECT_EQ(orvanto({"import", "--kind", "mavis", csv}).exitCode, 2);
-    EXPECT_EQ(orvanto({"import", "--home", dir.filePath("nichts"), "--kind", "mavis", csv}).exitCode, 1);
+    EXPECT_EQ(test::runCli({"import", "--home", inst.home(), "--kind", "unbekannt", csv}).exitCode, 2);
+    EXPECT_EQ(test::runCli({"import", "--kind", "mavis", csv}).exitCode, 2);
+    EXPECT_EQ(test::runCli({"import", "--home", dir.filePath("nichts"), "--kind", "mavis", csv}).exitCode, 1);
 
     core::StreetDirectory(inst.dm()).savePlace({}, QStringLiteral("Altstadt"));
     const QString streets = write(dir, "strassen.csv", "STR\n\"Am Markt\"\n\"M\xFChlenweg\"\n");
-    run = orvanto({"import", "--home", inst.home(), "--kind", "streets", "--place", "1", streets});
+    run = test::runCli({"import", "--home", inst.home(), "--kind", "streets", "--place", "1", streets});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(
         run.out,
         u"Import von 2 Datensätzen beendet. Datenverarbeitung wird gestartet!\n2 Datensätze importiert.\n");
     EXPECT_EQ(inst.count(inst.dm().stammDb(), "stamm_str", "str_ort = '1'"), 2);
-    run = orvanto({"import", "--home", inst.home(), "--kind", "streets", "--place", "9", streets});
+    run = test::runCli({"import", "--home", inst.home(), "--kind", "streets", "--place", "9", streets});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, u"Der Ort mit der Nummer 9 ist nicht vorhanden.\n");
 }
@@ -104,8 +84,8 @@ TEST(ImportCommand, KilledImportLeavesTheOldOrTheWholeNewList)
     QTemporaryDir dir;
     test::TempInstallation inst;
     const QString small = write(dir, "klein.csv", test::MemberFixtures::zmdCsv(true));
-    ASSERT_EQ(orvanto({"import", "--home", inst.home(), "--kind", "zmd-csv", "--rebuild", small}).exitCode,
-              0);
+    ASSERT_EQ(
+        test::runCli({"import", "--home", inst.home(), "--kind", "zmd-csv", "--rebuild", small}).exitCode, 0);
     const QStringList old = members(inst);
 
     QByteArray big =
@@ -118,8 +98,7 @@ TEST(ImportCommand, KilledImportLeavesTheOldOrTheWholeNewList)
     int killed = 0;
     for (const int delayMs : {300, 700, 1100, 1500, 2000}) {
         QProcess p;
-        p.start(QStringLiteral(ORV_CLI_PATH),
-                {"import", "--home", inst.home(), "--kind", "zmd-csv", "--rebuild", file});
+        p.start(test::cliPath(), {"import", "--home", inst.home(), "--kind", "zmd-csv", "--rebuild", file});
         ASSERT_TRUE(p.waitForStarted());
         QThread::msleep(delayMs);
         if (p.state() == QProcess::Running) {
@@ -130,9 +109,9 @@ TEST(ImportCommand, KilledImportLeavesTheOldOrTheWholeNewList)
         const qint64 count = inst.count(inst.dm().stammDb(), "mitglieder");
         if (count == rows) {
             // Finished before the kill: put the old list back for the next round.
-            ASSERT_EQ(
-                orvanto({"import", "--home", inst.home(), "--kind", "zmd-csv", "--rebuild", small}).exitCode,
-                0);
+            ASSERT_EQ(test::runCli({"import", "--home", inst.home(), "--kind", "zmd-csv", "--rebuild", small})
+                          .exitCode,
+                      0);
             continue;
         }
         EXPECT_EQ(members(inst), old) << "killed after " << delayMs << " ms";

@@ -1,8 +1,8 @@
+#include "Programs.h"
 #include "support/ReportFixture.h"
 #include "support/ToolRunner.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -12,25 +12,9 @@ using namespace orv;
 
 namespace {
 
-struct CliRun
+test::CliRun render(const QStringList& args)
 {
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-CliRun orvanto(const QStringList& args)
-{
-    // Qt warns on stderr without a runtime folder; the user's session has one.
-    static QTemporaryDir runtime;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(ORV_CLI_PATH), QStringList{QStringLiteral("render")} + args);
-    p.waitForFinished(120000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return test::runCli(QStringList{QStringLiteral("render")} + args);
 }
 
 void writeTemplate(const QString& path, const QByteArray& html)
@@ -101,8 +85,8 @@ TEST(RenderCommand, WritesTheDocumentOfAPurposeCode)
     Nomination n;
     QTemporaryDir out;
     const QString pdf = out.filePath("zustimmung.pdf");
-    const CliRun run =
-        orvanto({"--home", n.app.inst.home(), "--code", "052561_bew_kw", "--area", "1", "--out", pdf});
+    const test::CliRun run =
+        render({"--home", n.app.inst.home(), "--code", "052561_bew_kw", "--area", "1", "--out", pdf});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out.trimmed(), "2 Seiten geschrieben: " + pdf);
     const QString text = pdfText(pdf);
@@ -114,14 +98,14 @@ TEST(RenderCommand, WritesTheDocumentOfAPurposeCode)
     EXPECT_EQ(pdfPages(pdf), 2);
 
     const QString single = out.filePath("einzeln.pdf");
-    const CliRun one = orvanto({"--home", n.app.inst.home(), "--code", "052561_bew_kw", "--candidate",
-                                n.weiss.toString(), "--out", single});
+    const test::CliRun one = render({"--home", n.app.inst.home(), "--code", "052561_bew_kw", "--candidate",
+                                     n.weiss.toString(), "--out", single});
     ASSERT_EQ(one.exitCode, 0) << one.err.toStdString();
     EXPECT_EQ(pdfPages(single), 1);
     EXPECT_TRUE(pdfText(single).contains("Jürgen Weiß"));
 
     const QString work = out.filePath("arbeit.pdf");
-    const CliRun direct = orvanto({"--home", n.app.inst.home(), "--code", "052567_work", "--out", work});
+    const test::CliRun direct = render({"--home", n.app.inst.home(), "--code", "052567_work", "--out", work});
     ASSERT_EQ(direct.exitCode, 0) << direct.err.toStdString();
     EXPECT_TRUE(pdfText(work).contains("Niederschrift"));
 }
@@ -156,12 +140,12 @@ TEST(RenderCommand, RefusesWithAGermanMessageAndWritesNothing)
          "Für den Zweck „0525610_bew_lw“ muss mit --candidate ein Bewerber angegeben werden."},
     };
     for (const Case& c : cases) {
-        const CliRun run = orvanto(QStringList{"--home", home, "--out", pdf} + c.args);
+        const test::CliRun run = render(QStringList{"--home", home, "--out", pdf} + c.args);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(' ').toStdString();
         EXPECT_EQ(run.err.trimmed(), c.message);
         EXPECT_FALSE(QFile::exists(pdf));
     }
-    const CliRun help = orvanto({"--help"});
+    const test::CliRun help = render({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains("render --home DIR --code ZWECK")) << help.out.toStdString();
 }

@@ -1,3 +1,4 @@
+#include "Programs.h"
 #include "core/data/Sql.h"
 #include "core/installation/InstanceLock.h"
 #include "core/platform/SystemPlatform.h"
@@ -6,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -17,30 +17,9 @@ using namespace orv;
 
 namespace {
 
-QProcessEnvironment childEnvironment()
+test::CliRun rebuild(const QString& home, const QString& kind, const QString& file)
 {
-    // Qt warns on stderr without a runtime folder; the user's session has one.
-    static QTemporaryDir runtime;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    return env;
-}
-
-struct CliRun
-{
-    int exitCode;
-    QString err;
-};
-
-CliRun rebuild(const QString& home, const QString& kind, const QString& file)
-{
-    QProcess p;
-    p.setProcessEnvironment(childEnvironment());
-    p.start(QStringLiteral(ORV_CLI_PATH), {"import", "--home", home, "--kind", kind, "--rebuild", file});
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardError())};
+    return test::runCli({"import", "--home", home, "--kind", kind, "--rebuild", file});
 }
 
 } // namespace
@@ -57,7 +36,7 @@ TEST(TwoInstances, RebuildingRefusesWhileTheProgramRunsElsewhere)
     const QString members = files.filePath("zmd.csv");
     QFile(members).open(QIODevice::WriteOnly);
 
-    test::OtherInstance other(QStringLiteral(ORV_PROGRAM_PATH), inst.home());
+    test::OtherInstance other(test::programPath(), inst.home());
     ASSERT_TRUE(other.isOpen());
     const QDir marks(core::InstanceLock::folder(inst.home()));
 
@@ -69,7 +48,7 @@ TEST(TwoInstances, RebuildingRefusesWhileTheProgramRunsElsewhere)
                        "geschlossen haben.\n")
             .arg(me.user, me.machine);
     for (const QString& kind : {QStringLiteral("streets"), QStringLiteral("zmd-csv")}) {
-        const CliRun run = rebuild(inst.home(), kind, kind == "streets" ? streets : members);
+        const test::CliRun run = rebuild(inst.home(), kind, kind == "streets" ? streets : members);
         EXPECT_EQ(run.exitCode, 1) << kind.toStdString();
         EXPECT_EQ(run.err, refusal) << kind.toStdString();
     }
@@ -78,7 +57,7 @@ TEST(TwoInstances, RebuildingRefusesWhileTheProgramRunsElsewhere)
     // The other program ends without a chance to clean up (a crash): its mark is stale then,
     // and the rebuild goes ahead.
     other.kill();
-    const CliRun run = rebuild(inst.home(), "streets", streets);
+    const test::CliRun run = rebuild(inst.home(), "streets", streets);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(inst.count(inst.dm().stammDb(), "stamm_str"), 1);
     EXPECT_TRUE(marks.entryList(QDir::Files).isEmpty());

@@ -1,3 +1,4 @@
+#include "Programs.h"
 #include "core/data/Columns.h"
 #include "core/data/DataModule.h"
 #include "core/data/Rows.h"
@@ -50,7 +51,7 @@ void tool(const QStringList& arguments)
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QStringLiteral("/usr/bin/python3"),
-            QStringList{QStringLiteral(ORV_SCRIPTS_DIR "/publish-update.py")} + arguments);
+            QStringList{test::scriptsDir() + QStringLiteral("/publish-update.py")} + arguments);
     ASSERT_TRUE(p.waitForFinished(30000));
     ASSERT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
 }
@@ -143,7 +144,7 @@ struct UpdateRoad
         updater::UpdaterWindow window;
         ui::QtProxyPasswordPrompt passwords(&window);
         core::UpdaterRun run(dm, {app.prompter, app.launcher, app.clock, app.env, passwords}, window,
-                             QStringLiteral(ORV_UPDATER_DIR), 5000);
+                             test::updaterDir(), 5000);
         run.stampCheckDate();
         bool done = false;
         // A prompt the run opens is answered once the run has started.
@@ -197,7 +198,7 @@ void walkTheRoad(UpdateRoad& road, const std::function<void()>& passwordAnswer)
 {
     auto& app = road.app;
     const QString home = app.inst.home();
-    const QString programs = QStringLiteral(ORV_UPDATER_DIR);
+    const QString programs = test::updaterDir();
     {
         ui::UpdatesDialog dialog(app.ctx, programs);
         app.prompter.expectWarn(kQuestion, true);
@@ -253,11 +254,11 @@ TEST(UpdateRoad, RefusedWhileAnotherUserHasTheProgramOpen)
 {
     UpdateRoad road;
     auto& app = road.app;
-    test::OtherInstance other(QStringLiteral(ORV_PROGRAM_PATH), app.inst.home());
+    test::OtherInstance other(test::programPath(), app.inst.home());
     ASSERT_TRUE(other.isOpen());
     const core::InstanceLock::Instance me = core::InstanceLock::self();
     {
-        ui::UpdatesDialog dialog(app.ctx, QStringLiteral(ORV_UPDATER_DIR));
+        ui::UpdatesDialog dialog(app.ctx, test::updaterDir());
         app.prompter.expectWarn(kQuestion, true)
             .expectInform(
                 QStringLiteral("Das Update ist nicht möglich, solange die Installation noch geöffnet ist "
@@ -317,7 +318,7 @@ TEST(UpdateRoad, WrongProxyPasswordIsToldAndNothingIsLoaded)
     ASSERT_TRUE(proxy.running()) << proxy.output().toStdString();
     road.useProxy(proxy.port(), true);
     const QByteArray before = fileHash(road.netFile());
-    ui::UpdatesDialog dialog(road.app.ctx, QStringLiteral(ORV_UPDATER_DIR));
+    ui::UpdatesDialog dialog(road.app.ctx, test::updaterDir());
     const QString refused =
         QStringLiteral("Der Proxy-Server hat den Benutzernamen oder das Passwort nicht angenommen.");
     road.app.prompter.expectInform(kNoData).expectInform(kListNotLoaded).expectInform(refused);
@@ -382,14 +383,14 @@ TEST(UpdateRoad, RefusedListsLeaveThePreviousList)
         UpdateRoad road;
         // A first search loads the list; the user declines the update.
         {
-            ui::UpdatesDialog dialog(road.app.ctx, QStringLiteral(ORV_UPDATER_DIR));
+            ui::UpdatesDialog dialog(road.app.ctx, test::updaterDir());
             road.app.prompter.expectWarn(kQuestion, false);
             road.search(dialog);
         }
         const QByteArray before = fileHash(road.netFile());
         ASSERT_FALSE(before.isEmpty());
         c.spoil(road);
-        ui::UpdatesDialog dialog(road.app.ctx, QStringLiteral(ORV_UPDATER_DIR));
+        ui::UpdatesDialog dialog(road.app.ctx, test::updaterDir());
         for (const QString& m : c.messages(road))
             road.app.prompter.expectInform(m);
         road.search(dialog);
@@ -438,7 +439,7 @@ TEST(UpdateRoad, UpdaterRefusesOrFailsWithoutMarking)
         SCOPED_TRACE(c.name);
         UpdateRoad road;
         {
-            ui::UpdatesDialog dialog(road.app.ctx, QStringLiteral(ORV_UPDATER_DIR));
+            ui::UpdatesDialog dialog(road.app.ctx, test::updaterDir());
             road.app.prompter.expectWarn(kQuestion, true);
             road.search(dialog);
         }
@@ -467,7 +468,7 @@ TEST(UpdateRoad, WithoutServerAddressTheCheckSaysSo)
     core::UpdateSettings settings = core::UpdateSettings::load(road.app.inst.dm());
     settings.update_server.clear();
     settings.save(road.app.inst.dm());
-    ui::UpdatesDialog dialog(road.app.ctx, QStringLiteral(ORV_UPDATER_DIR));
+    ui::UpdatesDialog dialog(road.app.ctx, test::updaterDir());
     road.app.prompter.expectInform(QStringLiteral("Es ist keine Adresse des Update-Servers eingestellt.\r"
                                                   "Bitte tragen Sie sie unter \"Proxy-Einstellungen\" ein."));
     road.search(dialog);
