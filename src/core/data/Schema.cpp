@@ -521,13 +521,6 @@ TableDef exportCheckList()
     return {QStringLiteral("export"), QStringLiteral("id"), c};
 }
 
-TableDef exportFileList()
-{
-    return {QStringLiteral("export"),
-            QStringLiteral("id"),
-            {v("datei_name", 250), v("datei_datum", 12), v("datei_uhrzeit", 12), v("datei_typ", 250)}};
-}
-
 TableDef exportVtp()
 {
     return {QStringLiteral("export_vtp"),

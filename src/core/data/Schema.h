@@ -48,7 +48,6 @@ TableDef mitglieder();
 TableDef exportBewWithTrustees();
 TableDef exportBewCandidates();
 TableDef exportCheckList();
-TableDef exportFileList();
 TableDef exportVtp();
 
 } // namespace Schema

@@ -40,9 +40,5 @@ void TableBuilders::export_pruefliste_anlegen()
 {
     rebuild(false, Schema::exportCheckList());
 }
-void TableBuilders::export_dateiliste_anlegen()
-{
-    rebuild(false, Schema::exportFileList());
-}
 
 } // namespace orv::core

@@ -18,7 +18,6 @@ public:
     void export_bew_vtp_anlegen();
     void export_bew_anlegen();
     void export_pruefliste_anlegen();
-    void export_dateiliste_anlegen();
 
 private:
     void rebuild(bool inMasterDatabase, const TableDef& table);
