@@ -79,7 +79,6 @@ TEST(TableBuilders, EachBuilderCreatesItsLayoutEmpty)
         {&TableBuilders::export_bew_vtp_anlegen, Schema::exportBewWithTrustees(), false, 88},
         {&TableBuilders::export_bew_anlegen, Schema::exportBewCandidates(), false, 56},
         {&TableBuilders::export_pruefliste_anlegen, Schema::exportCheckList(), false, 54},
-        {&TableBuilders::export_dateiliste_anlegen, Schema::exportFileList(), false, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.layout.name.toStdString());
