@@ -97,6 +97,15 @@ core::Row FieldBinder::read()
     return m_values.edited();
 }
 
+QStringList FieldBinder::editedColumns() const
+{
+    QStringList columns;
+    for (const Binding& b : m_bindings)
+        if (b.use == Use::Edit)
+            columns << b.column;
+    return columns;
+}
+
 void FieldBinder::put(const Binding& b, const QVariant& value)
 {
     if (b.group) {

@@ -43,6 +43,8 @@ public:
 
     void load(const core::Row& row);
     core::Row read();
+    // The columns the screen's inputs change.
+    QStringList editedColumns() const;
     // Shows one value, as a choice from another screen fills a field.
     void show(const QString& column, const QVariant& value);
     core::RecordValues& values() { return m_values; }

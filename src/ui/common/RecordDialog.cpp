@@ -213,6 +213,7 @@ void RecordDialog::showCurrent()
     guarded([&] { row = loadRow(currentKey()); });
     if (m_single)
         m_singleExists = !row.isEmpty();
+    m_shownRow = row;
     m_fields->load(row);
     shown(row);
 }
@@ -239,6 +240,7 @@ void RecordDialog::onAction(EditAction action)
     }
     case EditAction::Aendern:
         m_editedKey = currentKey();
+        beginChange();
         break;
     case EditAction::Speichern:
         save();
@@ -271,12 +273,54 @@ void RecordDialog::save()
         }
     if (!readyToSave())
         return;
+    if (!inserting() && changedMeanwhile())
+        return;
     const core::Row values = edited();
     QVariant key;
     if (!guarded([&] { key = saveRow(inserting() ? QVariant() : m_editedKey, values); }))
         return;
     reload(key);
     saved(key);
+}
+
+void RecordDialog::beginChange()
+{
+    m_changeBase = {};
+    if (m_editedKey.isNull())
+        return;
+    core::Row stored;
+    if (!guarded([&] { stored = loadRow(m_editedKey); }))
+        return;
+    m_changeBase = stored;
+    if (!stored.isEmpty() && !sameEntries(stored, m_shownRow)) {
+        m_shownRow = stored;
+        m_fields->load(stored);
+        shown(stored);
+    }
+}
+
+bool RecordDialog::changedMeanwhile()
+{
+    // Two users may work on one installation; writing this entry over a record someone else saved
+    // since the change began would silently undo their work.
+    if (m_editedKey.isNull() || m_changeBase.isEmpty())
+        return false;
+    core::Row stored;
+    if (!guarded([&] { stored = loadRow(m_editedKey); }))
+        return true;
+    if (!stored.isEmpty() && sameEntries(stored, m_changeBase))
+        return false;
+    m_ctx.prompter.inform(stored.isEmpty() ? deletedMeanwhileMessage() : changedMeanwhileMessage());
+    reload(m_editedKey);
+    return true;
+}
+
+bool RecordDialog::sameEntries(const core::Row& x, const core::Row& y) const
+{
+    const QStringList columns = m_fields->editedColumns();
+    return std::all_of(columns.cbegin(), columns.cend(), [&](const QString& column) {
+        return x.value(column).toString() == y.value(column).toString();
+    });
 }
 
 void RecordDialog::discardEdit()

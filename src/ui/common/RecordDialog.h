@@ -53,6 +53,18 @@ public:
     // The close button, Escape and "Beenden" all end here.
     void reject() override;
 
+    static QString changedMeanwhileMessage()
+    {
+        return QStringLiteral(
+            "Der Datensatz wurde inzwischen von einem anderen Anwender geändert.\r"
+            "Ihre Änderungen wurden nicht gespeichert; angezeigt wird jetzt der gespeicherte Stand.");
+    }
+    static QString deletedMeanwhileMessage()
+    {
+        return QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Anwender gelöscht.\r"
+                              "Ihre Änderungen wurden nicht gespeichert.");
+    }
+
 protected:
     // Where the list goes after a deletion: to the record that took the deleted one's place, or
     // back to the first.
@@ -144,6 +156,14 @@ private:
     void onAction(core::EditAction action);
     bool confirmDelete();
     void save();
+    // A change starts from the record as it is stored now, shown again if someone else saved it
+    // since it was shown.
+    void beginChange();
+    // True, after telling the user and showing the stored record, when someone else changed or
+    // deleted the record since the change began.
+    bool changedMeanwhile();
+    // Whether two states of the record hold the same entries in the screen's inputs.
+    bool sameEntries(const core::Row& x, const core::Row& y) const;
     void remove();
 
     EditPatternBar* m_bar;
@@ -158,6 +178,8 @@ private:
     QHash<QString, ScreenOpener> m_openers;
     AfterDelete m_afterDelete = AfterDelete::SamePlace;
     QVariant m_editedKey;
+    core::Row m_shownRow;
+    core::Row m_changeBase;
     bool m_single = true;
     bool m_singleExists = false;
 };

@@ -149,9 +149,14 @@ std::vector<core::Row> StammWahlenDialog::listRows()
 
 core::Row StammWahlenDialog::loadRow(const QVariant& key)
 {
-    const core::Row row = m_ctx.dm.wahlen().byKey(key).value_or(core::Row{});
+    return m_ctx.dm.wahlen().byKey(key).value_or(core::Row{});
+}
+
+void StammWahlenDialog::shown(const core::Row& row)
+{
+    // Only when the record is put on screen: reading it again before saving must not undo the
+    // date the user chose.
     m_date->setDate(EV::parseShortDate(row.value(QStringLiteral("wahldatum_dat")).toString()));
-    return row;
 }
 
 core::Row StammWahlenDialog::newRow()

@@ -18,6 +18,7 @@ public:
 protected:
     std::vector<core::Row> listRows() override;
     core::Row loadRow(const QVariant& key) override;
+    void shown(const core::Row& row) override;
     QVariant saveRow(const QVariant& key, const core::Row& values) override;
     bool removeRow(const QVariant& key) override;
     core::Row newRow() override;
