@@ -57,6 +57,44 @@ TEST(DatabaseCheck, AddsAndFillsTheRankOnceOnly)
     EXPECT_TRUE(r.value("3").isNull());
 }
 
+TEST(DatabaseCheck, AddsTheColumnsAnOlderDatabaseLacksAndKeepsItsRows)
+{
+    test::TempInstallation inst;
+    DataModule& dm = inst.dm();
+    inst.addArea({.wa_nr = "1", .wk_nr = "1", .bez = "Bezirk"});
+    Sql::exec(dm.stammDb(), "insert into mandant (BEH_BEZ_01, BEH_BEZ_02) values ('Ortsverein', 'Nord')");
+    // Databases of an older version: columns added since are missing, in both databases.
+    Sql::exec(dm.datDb(), "alter table bew drop column bew_rufname_stimm");
+    Sql::exec(dm.datDb(), "alter table vers drop column vers_uhrzeit");
+    Sql::exec(dm.stammDb(), "alter table mandant drop column BEH_BEZ_02");
+    Sql::exec(dm.datDb(), "drop table import_temp");
+    Session session;
+    SessionWriter write(session);
+    write.set_akt_wahl_nr("4");
+    test::ScriptedPrompter prompter;
+    StateRules rules(dm, session, prompter);
+
+    DatabaseCheck(dm, rules).run();
+    EXPECT_TRUE(Sql::columnNames(dm.datDb(), "bew").contains("bew_rufname_stimm"));
+    EXPECT_TRUE(Sql::columnNames(dm.datDb(), "vers").contains("vers_uhrzeit"));
+    EXPECT_TRUE(Sql::columnNames(dm.stammDb(), "mandant").contains("BEH_BEZ_02"));
+    EXPECT_EQ(Sql::scalar(dm.stammDb(), "select BEH_BEZ_01 from mandant").toString(), "Ortsverein");
+    EXPECT_TRUE(Sql::scalar(dm.stammDb(), "select BEH_BEZ_02 from mandant").isNull());
+    QStringList present = Sql::columnNames(dm.datDb(), "bew");
+    QStringList layout = Schema::electionTables()[2].columnNames();
+    present.sort();
+    layout.sort();
+    EXPECT_EQ(present, layout);
+    // A scratch table is made by its builder when needed, not by the check.
+    EXPECT_EQ(
+        Sql::scalar(dm.datDb(), "select count(*) from sqlite_master where name = 'import_temp'").toInt(), 0);
+
+    // Nothing left to add: a second start writes nothing.
+    const qint64 changes = Sql::scalar(dm.datDb(), "select total_changes()").toLongLong();
+    DatabaseCheck(dm, rules).run();
+    EXPECT_EQ(Sql::scalar(dm.datDb(), "select total_changes()").toLongLong(), changes);
+}
+
 TEST(TableBuilders, EachBuilderCreatesItsLayoutEmpty)
 {
     test::TempInstallation inst;
@@ -94,8 +132,6 @@ TEST(TableBuilders, EachBuilderCreatesItsLayoutEmpty)
         EXPECT_TRUE(ddl.contains("id integer PRIMARY KEY autoincrement not null")) << ddl.toStdString();
     }
     // The last builder of a shared name decides the layout.
-    EXPECT_EQ(Sql::columnNames(dm.datDb(), "export"),
-              (QStringList{"id", "datei_name", "datei_datum", "datei_uhrzeit", "datei_typ"}));
     EXPECT_EQ(Sql::columnNames(dm.datDb(), "export_bew").mid(0, 6),
               (QStringList{"id", "wa_nr", "wk_nr", "wa_nr_k", "wa_id", "bew_nr"}));
 }

@@ -5,9 +5,10 @@ namespace orv::core {
 class StateRules;
 class DataModule;
 
-// Brings an older election database up to the current layout: adds the rank column
-// WK_RANG and fills it once from the numeric area numbers, and the indexes of the candidate
-// lookups. Database errors propagate.
+// Brings older databases up to the current layout: adds the rank column WK_RANG and fills it
+// once from the numeric area numbers, every other column a lasting table of the master or the
+// election database lacks (empty), and the indexes of the candidate lookups. Database errors
+// propagate.
 class DatabaseCheck
 {
 public:
