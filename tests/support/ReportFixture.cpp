@@ -137,6 +137,16 @@ ReportFixture prepareNominationElection(TestApp& app, const ElectionKind& kind)
          {"vers_schriftfuehrer", "Lars Hübner"},
          {"vers_teiln_01", "Ida Löwe"},
          {"vers_teiln_02", "Timo Krüger"}});
+    // The election authority and date the forms are addressed to, and the office's address.
+    set(QStringLiteral("wahlart"), f.waNr, QStringLiteral("WA_NR"),
+        {{"beh_bez_01", "Gemeinde Musterstadt"},
+         {"beh_bez_02", "Die Wahlleiterin"},
+         {"beh_plz", "30159"},
+         {"beh_ort", "Musterstadt"},
+         {"wahldatum", "13.09.2026"}});
+    app.inst.dm().mandant().update(
+        app.session.currentMdNr(),
+        {{"BEH_STR", "Kirchstraße 5"}, {"BEH_PLZ", "30159"}, {"BEH_ORT", "Musterstadt"}});
     // The counts of area 1 as printing the nomination form stores them.
     core::Sql::exec(
         db, QStringLiteral("update wahlbereich set zahl_bew_ges = '3', zahl_bew_de = '2', zahl_bew_eu = '1', "
