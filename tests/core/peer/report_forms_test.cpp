@@ -1,6 +1,7 @@
 #include "core/data/DataModule.h"
 #include "core/reports/ReportData.h"
 #include "core/reports/ReportRenderer.h"
+#include "core/reports/TrusteeLetterRows.h"
 #include "support/ReportFixture.h"
 #include "support/ToolRunner.h"
 
@@ -287,20 +288,8 @@ QVariantList rowsFor(Rows rows, test::TestApp& app)
     case Rows::Trustees:
         break;
     }
-    // Slots 1 and 2 of the area's trustee row, as the letter to trustees prepares them.
-    const Row vtp = *app.inst.dm().vtp().first();
-    QVariantList out;
-    for (int k : {1, 2}) {
-        const auto col = [&](const char* name) { return vtp.value(QString("vt%1_%2").arg(k).arg(name)); };
-        out.append(QVariantMap{{"vtp_nachname", col("nachname")},
-                               {"vtp_name_1", col("nachname")},
-                               {"vtp_name_2", col("vorname").toString() + " " + col("nachname").toString()},
-                               {"vtp_strasse", col("strasse")},
-                               {"vtp_hsnr", col("hsnr")},
-                               {"vtp_plz", col("plz")},
-                               {"vtp_ort", col("ort")}});
-    }
-    return out;
+    // The named trustees of the election type, as the letter to trustees prepares them.
+    return ReportData::list(TrusteeLetterRows::rebuild(app.inst.dm(), app.session.currentWaNr()));
 }
 
 QString pdfText(const QString& pdf)
