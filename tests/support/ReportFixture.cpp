@@ -4,25 +4,33 @@
 
 namespace orv::test {
 
-ReportFixture prepareReportElection(TestApp& app)
+ReportFixture prepareReportElection(TestApp& app, const ElectionKind& kind)
 {
     app.inst.addParty(QStringLiteral("Bürgerpartei"), QStringLiteral("BP"));
     app.inst.addUser(QStringLiteral("Erika Muster"));
     const QVariant org = app.inst.addOrganisation(QStringLiteral("Ortsverein"), QStringLiteral("Nord"), true);
-    app.inst.markState(QStringLiteral("1"));
+    app.inst.markState(kind.state);
     ReportFixture f;
     TempInstallation::Election election;
+    election.wa_nr = kind.wahlNr;
+    election.kz_land = kind.state;
+    election.stem = kind.stem;
+    election.wahl_bez = kind.bez;
     election.marked = true;
     f.wahlNr = app.inst.addElection(election);
     TempInstallation::Type type;
     type.wst_nr = f.wahlNr;
     type.md_nr = org.toString();
     type.marked = true;
+    type.bez = kind.type;
+    type.wahlbereich = kind.wahlbereich;
+    type.databaseFolder = kind.stem + QStringLiteral("\\DAT");
     f.waNr = app.inst.addType(type).toString();
     TempInstallation::Area area;
     area.wa_nr = f.waNr;
     area.wk_nr = QStringLiteral("1");
     area.bez = QStringLiteral("Altstadt");
+    area.databaseFolder = type.databaseFolder;
     app.inst.addArea(area);
     app.start();
     return f;
@@ -32,12 +40,13 @@ ReportFixture prepareReportElection(TestApp& app)
 
 namespace orv::test {
 
-ReportFixture prepareNominationElection(TestApp& app)
+ReportFixture prepareNominationElection(TestApp& app, const ElectionKind& kind)
 {
-    const ReportFixture f = prepareReportElection(app);
-    app.inst.addArea({.wa_nr = f.waNr, .wk_nr = "2", .bez = "Neustadt"});
-    app.inst.addArea({.wa_nr = f.waNr, .wk_nr = "3", .bez = "Südstadt"});
-    QSqlDatabase db = app.inst.electionDb(QStringLiteral("NDS\\KW\\0\\DAT"));
+    const ReportFixture f = prepareReportElection(app, kind);
+    const QString folder = kind.stem + QStringLiteral("\\DAT");
+    app.inst.addArea({.wa_nr = f.waNr, .wk_nr = "2", .bez = "Neustadt", .databaseFolder = folder});
+    app.inst.addArea({.wa_nr = f.waNr, .wk_nr = "3", .bez = "Südstadt", .databaseFolder = folder});
+    QSqlDatabase db = app.inst.electionDb(folder);
     const auto set = [&](const QString& table, const QVariant& key, const QString& keyColumn,
                          const QVariantMap& values) {
         for (auto it = values.cbegin(); it != values.cend(); ++it)
@@ -61,8 +70,11 @@ ReportFixture prepareNominationElection(TestApp& app)
                              {"2", "1", "Mößner", "Jörg", "000", "deutsch", "J"},
                              {"3", "1", "Bäcker", "Sören", "000", "deutsch", "N"}};
     for (const Person& p : people) {
-        const QVariant key = app.inst.addCandidate(
-            {.wa_nr = f.waNr, .wk_nr = p.wk, .wst_nr = f.wahlNr, .name = QString::fromUtf8(p.nachname)});
+        const QVariant key = app.inst.addCandidate({.wa_nr = f.waNr,
+                                                    .wk_nr = p.wk,
+                                                    .wst_nr = f.wahlNr,
+                                                    .name = QString::fromUtf8(p.nachname),
+                                                    .databaseFolder = folder});
         const bool eu = QLatin1String(p.staat_schl) != QLatin1String("000");
         set(QStringLiteral("bew"), key, QStringLiteral("nr"),
             {{"bew_nr", p.nr},
@@ -89,22 +101,30 @@ ReportFixture prepareNominationElection(TestApp& app)
              {"bew_pass_beh_ausst", eu ? "Gemeente Utrecht" : ""},
              {"bew_wohnsitz_dat", eu ? "01.06.2015" : ""}});
     }
-    const QVariant trustees = app.inst.addTrustee(
-        {.wa_nr = f.waNr, .wk_nr = "1", .wst_nr = f.wahlNr, .name = QStringLiteral("Schäfer")});
+    const QVariant trustees = app.inst.addTrustee({.wa_nr = f.waNr,
+                                                   .wk_nr = "1",
+                                                   .wst_nr = f.wahlNr,
+                                                   .name = QStringLiteral("Schäfer"),
+                                                   .databaseFolder = folder});
     set(QStringLiteral("vtp"), trustees, QStringLiteral("nr"),
-        {{"vt1_vorname", "Björn"},
+        {{"vt1_anrede", "Herr"},
+         {"vt1_vorname", "Björn"},
          {"vt1_strasse", "Am Mühlbach"},
          {"vt1_hsnr", "3"},
          {"vt1_plz", "30159"},
          {"vt1_ort", "Musterstadt"},
+         {"vt2_anrede", "Frau"},
          {"vt2_vorname", "Käthe"},
          {"vt2_nachname", "Küster"},
          {"vt2_strasse", "Grüner Weg"},
          {"vt2_hsnr", "7"},
          {"vt2_plz", "30159"},
          {"vt2_ort", "Musterstadt"}});
-    const QVariant assembly = app.inst.addAssembly(
-        {.wa_nr = f.waNr, .wk_nr = "", .wst_nr = f.wahlNr, .name = QStringLiteral("Dörte Göbel")});
+    const QVariant assembly = app.inst.addAssembly({.wa_nr = f.waNr,
+                                                    .wk_nr = "",
+                                                    .wst_nr = f.wahlNr,
+                                                    .name = QStringLiteral("Dörte Göbel"),
+                                                    .databaseFolder = folder});
     set(QStringLiteral("vers"), assembly, QStringLiteral("nr"),
         {{"vers_art", "Mitgliederversammlung"},
          {"vers_wber", "Gemeinde Musterstadt"},
@@ -119,6 +139,16 @@ ReportFixture prepareNominationElection(TestApp& app)
          {"vers_schriftfuehrer", "Lars Hübner"},
          {"vers_teiln_01", "Ida Löwe"},
          {"vers_teiln_02", "Timo Krüger"}});
+    // The election authority and date the forms are addressed to, and the office's address.
+    set(QStringLiteral("wahlart"), f.waNr, QStringLiteral("WA_NR"),
+        {{"beh_bez_01", "Gemeinde Musterstadt"},
+         {"beh_bez_02", "Die Wahlleiterin"},
+         {"beh_plz", "30159"},
+         {"beh_ort", "Musterstadt"},
+         {"wahldatum", "13.09.2026"}});
+    app.inst.dm().mandant().update(
+        app.session.currentMdNr(),
+        {{"BEH_STR", "Kirchstraße 5"}, {"BEH_PLZ", "30159"}, {"BEH_ORT", "Musterstadt"}});
     // The counts of area 1 as printing the nomination form stores them.
     core::Sql::exec(
         db, QStringLiteral("update wahlbereich set zahl_bew_ges = '3', zahl_bew_de = '2', zahl_bew_eu = '1', "

@@ -304,6 +304,14 @@ QString Installer::create(const QString& home) const
     if (QString e = copyTree(QDir(m_templateDir).filePath(QStringLiteral("home")), dir); !e.isEmpty())
         return failure(home, e);
     const QDir reports(QDir(m_templateDir).filePath(QStringLiteral("reports")));
+    // The fillable blank forms some elections print are drawn at build time: an installed
+    // template holds them in "pdf", a build that is not installed in its own build folder.
+    QString blankFormDir = QDir(m_templateDir).filePath(QStringLiteral("pdf"));
+#ifdef ORV_BUILD_BLANK_FORM_DIR
+    if (!QFileInfo::exists(blankFormDir))
+        blankFormDir = QStringLiteral(ORV_BUILD_BLANK_FORM_DIR);
+#endif
+    const QDir blankForms(blankFormDir);
     for (const QString& stem : electionStems()) {
         const QDir target(dir.filePath(stem + QStringLiteral("/REP")));
         const QString own = reports.filePath(stem.chopped(2)); // "NDS/KW/0" -> "NDS/KW"
@@ -313,6 +321,9 @@ QString Installer::create(const QString& home) const
                          QDir(target.filePath(QStringLiteral("rtf"))));
         if (e.isEmpty() && QDir(own).exists())
             e = copyTree(QDir(own), target);
+        const QDir blanks(blankForms.filePath(stem.chopped(2)));
+        if (e.isEmpty() && blanks.exists())
+            e = copyTree(blanks, QDir(dir.filePath(stem + QStringLiteral("/PDF"))));
         if (!e.isEmpty())
             return failure(home, e);
     }

@@ -218,7 +218,7 @@ FormSheet lsaKw()
 {
     const QString a61 = QStringLiteral("Zustimmungserklärung zur Aufnahme in den Wahlvorschlag (Anlage 8 a)");
     const QString a62 = QStringLiteral("Bescheinigung der Wählbarkeit (Anlage 9)");
-    const FormAction a59 = areaRule("052559_kw", kNoArea, "rep_052559");
+    const FormAction a59 = areaRule("052559_kw", kNoArea);
     return {
         QStringLiteral("F_FORM_LSA_KW"),
         QStringLiteral("Kommualwahlen Sachsen-Anhalt - Formblätter"),

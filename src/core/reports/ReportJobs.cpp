@@ -57,7 +57,7 @@ const CandidateCode kAreaCandidateCodes[] = {
 };
 
 const CandidateCode kCandidateCodes[] = {
-    {"052562_bew_kw", "rep_052562"},
+    {"052562_bew_kw", "rep_052562_wg"},
     {"052561_bew_kw_bb", "rep_052561_wg"},
     {"0525610_bew_lw", "rep_0525610"},
 };
@@ -121,6 +121,28 @@ QStringList ReportJobs::candidateCodes()
     for (const CandidateCode& e : kCandidateCodes)
         codes << QLatin1String(e.code);
     return codes;
+}
+
+QString ReportJobs::templateBase(const QString& code, Via via)
+{
+    const char* base = nullptr;
+    switch (via) {
+    case Via::AreaList:
+        if (const AreaCode* e = find(kAreaCodes, code))
+            base = e->templateBase;
+        break;
+    case Via::AreaCandidateList:
+        if (const CandidateCode* e = find(kAreaCandidateCodes, code))
+            base = e->templateBase;
+        break;
+    case Via::CandidateList:
+        if (const CandidateCode* e = find(kCandidateCodes, code))
+            base = e->templateBase;
+        break;
+    case Via::TrusteeLetter:
+        return letterNumber(code, kSerieVtpDw) ? QStringLiteral("rep_") + code : QString();
+    }
+    return base ? QString(QLatin1String(base)) : QString();
 }
 
 std::vector<Row> ReportJobs::candidates(CandidateScope scope) const

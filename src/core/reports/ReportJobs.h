@@ -42,6 +42,13 @@ public:
     static QStringList areaCodes();
     static QStringList areaCandidateCodes();
     static QStringList candidateCodes();
+    // The ways a purpose code is printed: the area list, the area-and-candidate list, the
+    // candidate list, and the letters to trustees.
+    enum class Via { AreaList, AreaCandidateList, CandidateList, TrusteeLetter };
+    // The report-folder template a code prints that way, without ".html"; empty when that way does
+    // not know the code (the municipal trustee letter and the candidate letters print from the
+    // letter folder and are not named here).
+    static QString templateBase(const QString& code, Via via);
 
     const Session& session() const { return m_session; }
     // The candidate set of a scope, in list order.

@@ -1,6 +1,7 @@
 #include "core/data/DataModule.h"
 #include "core/reports/ReportData.h"
 #include "core/reports/ReportRenderer.h"
+#include "core/reports/TrusteeLetterRows.h"
 #include "support/ReportFixture.h"
 #include "support/ToolRunner.h"
 
@@ -10,6 +11,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 using namespace orv;
@@ -134,6 +136,13 @@ std::vector<Form> forms(const QString& rtf)
         {bw + "rep_052567_bew.html", "5 - A 67",
          "Niederschrift über die Versammlung zur Aufstellung der Bewerberin/des Bewerbers (Anlage 17 BWO)",
          Rows::Area},
+        {bw + "rep_052560.html", "5 - A 60", "Bescheinigung des Wahlrechts (Anlage 14 BWO)", Rows::Area,
+         Pages::PerRow},
+        {bw + "rep_052561.html", "5 - A 61",
+         "Zustimmungserklärung für Bewerberinnen/Bewerber (Anlage 15 BWO)", Rows::Area, Pages::PerRow},
+        {bw + "rep_052562.html", "5 - A 62", "Bescheinigung der Wählbarkeit (Anlage 16 BWO)", Rows::Area,
+         Pages::PerRow},
+        {bw + "rep_052569.html", "5 - A 69", "Versicherung an Eides statt (Anlage 18 BWO)", Rows::Area},
         // Brandenburg, municipal and direct elections
         {bb + "rep_052559_wk.html", "052/559", "Wahlvorschlag (Anlage 5a BbgKWWahlV)", Rows::Area},
         {bb + "rep_052559_wg.html", "052/559", "Wahlvorschlag (Anlage 5a BbgKWWahlV)", Rows::Area},
@@ -143,6 +152,8 @@ std::vector<Form> forms(const QString& rtf)
          Pages::PerRow},
         {bb + "052562.html", "052/562", "Bescheinigung der Wählbarkeit (Anlage 8a BbgKWahlV)", Rows::Area,
          Pages::PerRow},
+        {bb + "rep_052562_wg.html", "052/562", "Bescheinigung der Wählbarkeit (Anlage 8a BbgKWahlV)",
+         Rows::Area, Pages::PerRow},
         {bb + "rep_052564.html", "052/564",
          "Versicherung an Eides statt für Unionsbürger (Anlage 8c BbgKWahlV)", Rows::Union, Pages::PerRow},
         {bb + "rep_052567.html", "052/567",
@@ -155,6 +166,12 @@ std::vector<Form> forms(const QString& rtf)
         {bb + "rep_052572_wk.html", "052/572",
          "Bescheinigung des Eingangs eines Wahlvorschlags - zur Vorlage bei Ihrer Wahlbehörde", Rows::Area},
         {bb + "rep_052573_wk.html", "052/573", "Erklärung für parteilose Bewerber", Rows::NonMembers,
+         Pages::PerRow},
+        {bb + "rep_052571_wg.html", "052/571",
+         "Bescheinigung über die Parteimitgliedschaft von Bewerberinnen/Bewerbern", Rows::Members},
+        {bb + "rep_052572_wg.html", "052/572",
+         "Bescheinigung des Eingangs eines Wahlvorschlags - zur Vorlage bei Ihrer Wahlbehörde", Rows::Area},
+        {bb + "rep_052573_wg.html", "052/573", "Erklärung für parteilose Bewerber", Rows::NonMembers,
          Pages::PerRow},
         {bb + "rep_052659.html", "052/659", "Wahlvorschlag (Anlage 5b BbgKWWahlV)", Rows::Area,
          Pages::PerRow},
@@ -230,6 +247,12 @@ std::vector<Form> forms(const QString& rtf)
         {kw + "rep_prot_fehler_bew.html", "", "Prüfprotokoll – fehlerhafte Bewerberdaten", Rows::Area},
         {kw + "rep_serie_fehler_bew.html", "", "Kontrolle Ihrer Angaben", Rows::Area, Pages::PerRow,
          letterBlocks(rtf, "kontrolle_bew", "serie_bew_01.rtf")},
+        {kw + "rep_serie_vtp_dw_01.html", "", "Ihre Benennung als Vertrauensperson", Rows::Trustees,
+         Pages::PerRow, letterBlocks(rtf, "serie_vtp", "serie_vtp_01.rtf")},
+        {kw + "rep_serie_vtp_dw_02.html", "", "Hinweise für Ihre Arbeit als Vertrauensperson", Rows::Trustees,
+         Pages::PerRow, letterBlocks(rtf, "serie_vtp", "serie_vtp_02.rtf")},
+        {kw + "rep_serie_vtp_dw_03.html", "", "Die Zulassung unseres Wahlvorschlags", Rows::Trustees,
+         Pages::PerRow, letterBlocks(rtf, "serie_vtp", "serie_vtp_03.rtf")},
         {"fr_templates/temp_serie_1.html", "", "Ihre Bewerbung im Wahlvorschlag der Bürgerpartei", Rows::Area,
          Pages::PerRow, letterBlocks(rtf, "serie_bew", "serie_bew_02.rtf")},
         {"fr_templates/temp_serie_1.html", "", "Ihre Benennung als Vertrauensperson", Rows::Trustees,
@@ -265,20 +288,8 @@ QVariantList rowsFor(Rows rows, test::TestApp& app)
     case Rows::Trustees:
         break;
     }
-    // Slots 1 and 2 of the area's trustee row, as the letter to trustees prepares them.
-    const Row vtp = *app.inst.dm().vtp().first();
-    QVariantList out;
-    for (int k : {1, 2}) {
-        const auto col = [&](const char* name) { return vtp.value(QString("vt%1_%2").arg(k).arg(name)); };
-        out.append(QVariantMap{{"vtp_nachname", col("nachname")},
-                               {"vtp_name_1", col("nachname")},
-                               {"vtp_name_2", col("vorname").toString() + " " + col("nachname").toString()},
-                               {"vtp_strasse", col("strasse")},
-                               {"vtp_hsnr", col("hsnr")},
-                               {"vtp_plz", col("plz")},
-                               {"vtp_ort", col("ort")}});
-    }
-    return out;
+    // The named trustees of the election type, as the letter to trustees prepares them.
+    return ReportData::list(TrusteeLetterRows::rebuild(app.inst.dm(), app.session.currentWaNr()));
 }
 
 QString pdfText(const QString& pdf)
@@ -301,68 +312,107 @@ QStringList unembeddedFonts(const QString& pdf)
     return bad;
 }
 
+// The election each report folder serves, as the fixture marks it; the letter folders are
+// printed with the first.
+struct Election
+{
+    const char* folder;
+    test::ElectionKind kind;
+};
+
+const Election kElections[] = {
+    {"NDS/KW/", {}},
+    {"NDS/LW/", {.wahlNr = "3", .stem = "NDS\\LW\\0", .bez = "LANDTAGSWAHL", .type = "Landtagswahl"}},
+    {"LSA/KW/", {.state = "2", .stem = "LSA\\KW\\0"}},
+    {"BB/KW/", {.state = "3", .stem = "BB\\KW\\0", .type = "Wahl der Gemeindevertretung"}},
+    {"BW/", {.wahlNr = "1", .stem = "BW\\0", .bez = "BUNDESTAGSWAHL", .type = "Bundestagswahl"}},
+};
+
+bool printedFor(const Form& form, const Election& election)
+{
+    if (form.file.startsWith(election.folder))
+        return true;
+    const bool ownFolder = std::any_of(std::begin(kElections), std::end(kElections),
+                                       [&](const Election& e) { return form.file.startsWith(e.folder); });
+    return !ownFolder && &election == &kElections[0];
+}
+
 } // namespace
 
-// Every template the installation ships is filled for the nomination of area 1 and printed: the
-// reader finds the form's number and title, the party and the surnames of the candidates it was
-// given, a form per person has a page per person, and every font travels with the document.
+// Every template the installation ships is filled for the nomination of area 1 of an election of
+// its state and kind, and printed: the reader finds the form's number and title, the party and
+// the surnames of the candidates it was given, a form per person has a page per person, and every
+// font travels with the document.
 TEST(ReportForms, EveryShippedTemplatePrintsItsFormForTheNomination)
 {
-    test::TestApp app;
-    test::prepareNominationElection(app);
-    const QString home = app.inst.home();
-    const std::vector<Form> table = forms(app.session.pfad_rtf());
-
-    // No template is left out of the table, and the table names no file the installation lacks.
-    std::set<QString> listed;
-    for (const Form& form : table)
+    std::set<QString> listed, printed;
+    for (const Form& form : forms({}))
         listed.insert(form.file);
-    std::set<QString> shipped;
-    const QStringList everyElection{"rep_list_bew_kw.html", "rep_prot_fehler_bew.html",
-                                    "rep_serie_fehler_bew.html"};
-    for (const char* folder : {"NDS/KW/0/REP", "NDS/LW/0/REP", "BW/0/REP", "BB/KW/0/REP", "BB/LW/0/REP",
-                               "LSA/KW/0/REP", "LSA/LW/0/REP", "std_reports", "fr_templates"}) {
-        QDirIterator it(QDir(home).filePath(folder), {"*.html"}, QDir::Files);
-        while (it.hasNext()) {
-            const QString file = QDir(home).relativeFilePath(it.next());
-            // The lists and letters of every election are the same file in each report folder.
-            if (!file.startsWith("NDS/KW/") && everyElection.contains(QFileInfo(file).fileName()))
-                continue;
-            shipped.insert(file);
-        }
-    }
-    EXPECT_EQ(shipped, listed);
-
     const QString gallery = qEnvironmentVariable("ORV_FORM_GALLERY");
-    for (const Form& form : table) {
-        SCOPED_TRACE(form.file.toStdString());
-        const QVariantList rows = rowsFor(form.rows, app);
-        ReportRenderer renderer(app.inst.dm(), app.session);
-        const QString pdf = QDir(home).filePath(QFileInfo(form.file).completeBaseName() + ".pdf");
-        ASSERT_TRUE(renderer.writePdf({QDir(home).filePath(form.file), rows, form.variables}, pdf))
-            << renderer.errorString().toStdString();
-        if (!gallery.isEmpty())
-            QFile::copy(pdf, QDir(gallery).filePath(QFileInfo(pdf).fileName()));
+    for (const Election& election : kElections) {
+        SCOPED_TRACE(election.folder);
+        test::TestApp app;
+        test::prepareNominationElection(app, election.kind);
+        const QString home = app.inst.home();
+        ASSERT_EQ(QFileInfo(app.session.pfad_reports()).canonicalFilePath(),
+                  QFileInfo(QDir(home).filePath(QString(election.folder) + "0/REP")).canonicalFilePath());
 
-        const QString text = pdfText(pdf);
-        EXPECT_TRUE(text.contains(QString::fromUtf8(form.title).simplified())) << text.toStdString();
-        if (*form.number) {
-            EXPECT_TRUE(text.contains(QString("Formblatt ") + form.number)) << text.toStdString();
+        if (&election == &kElections[0]) {
+            // No template is left out of the table, and the table names no file the installation lacks.
+            std::set<QString> shipped;
+            const QStringList everyElection{"rep_list_bew_kw.html",      "rep_prot_fehler_bew.html",
+                                            "rep_serie_fehler_bew.html", "rep_serie_vtp_dw_01.html",
+                                            "rep_serie_vtp_dw_02.html",  "rep_serie_vtp_dw_03.html"};
+            for (const char* folder :
+                 {"NDS/KW/0/REP", "NDS/LW/0/REP", "BW/0/REP", "BB/KW/0/REP", "BB/LW/0/REP", "LSA/KW/0/REP",
+                  "LSA/LW/0/REP", "std_reports", "fr_templates"}) {
+                QDirIterator it(QDir(home).filePath(folder), {"*.html"}, QDir::Files);
+                while (it.hasNext()) {
+                    const QString file = QDir(home).relativeFilePath(it.next());
+                    // The lists and letters of every election are the same file in each report folder.
+                    if (!file.startsWith("NDS/KW/") && everyElection.contains(QFileInfo(file).fileName()))
+                        continue;
+                    shipped.insert(file);
+                }
+            }
+            EXPECT_EQ(shipped, listed);
         }
-        EXPECT_TRUE(text.contains("Bürgerpartei"));
-        EXPECT_FALSE(text.contains("{{")) << "a tag left unfilled";
-        for (const QVariant& row : rows) {
-            const QVariantMap r = row.toMap();
-            const QString surname =
-                r.value(r.contains("vtp_nachname") ? "vtp_nachname" : "bew_nachname").toString();
-            EXPECT_TRUE(text.contains(surname)) << surname.toStdString();
+
+        for (const Form& form : forms(app.session.pfad_rtf())) {
+            if (!printedFor(form, election))
+                continue;
+            SCOPED_TRACE(form.file.toStdString());
+            printed.insert(form.file);
+            const QVariantList rows = rowsFor(form.rows, app);
+            ReportRenderer renderer(app.inst.dm(), app.session);
+            const QString pdf = QDir(home).filePath(QFileInfo(form.file).completeBaseName() + ".pdf");
+            ASSERT_TRUE(renderer.writePdf({QDir(home).filePath(form.file), rows, form.variables}, pdf))
+                << renderer.errorString().toStdString();
+            if (!gallery.isEmpty())
+                QFile::copy(pdf, QDir(gallery).filePath(
+                                     QString(form.file).replace('/', '_').replace(".html", ".pdf")));
+
+            const QString text = pdfText(pdf);
+            EXPECT_TRUE(text.contains(QString::fromUtf8(form.title).simplified())) << text.toStdString();
+            if (*form.number) {
+                EXPECT_TRUE(text.contains(QString("Formblatt ") + form.number)) << text.toStdString();
+            }
+            EXPECT_TRUE(text.contains("Bürgerpartei"));
+            EXPECT_FALSE(text.contains("{{")) << "a tag left unfilled";
+            for (const QVariant& row : rows) {
+                const QVariantMap r = row.toMap();
+                const QString surname =
+                    r.value(r.contains("vtp_nachname") ? "vtp_nachname" : "bew_nachname").toString();
+                EXPECT_TRUE(text.contains(surname)) << surname.toStdString();
+            }
+            if (form.pages == Pages::PerRow) {
+                EXPECT_EQ(renderer.pageCount(), rows.size());
+            }
+            if (form.pages == Pages::PerBlank) {
+                EXPECT_EQ(renderer.pageCount(), 3) << "the three candidates of area 1";
+            }
+            EXPECT_EQ(unembeddedFonts(pdf), QStringList());
         }
-        if (form.pages == Pages::PerRow) {
-            EXPECT_EQ(renderer.pageCount(), rows.size());
-        }
-        if (form.pages == Pages::PerBlank) {
-            EXPECT_EQ(renderer.pageCount(), 3) << "the three candidates of area 1";
-        }
-        EXPECT_EQ(unembeddedFonts(pdf), QStringList());
     }
+    EXPECT_EQ(printed, listed);
 }
