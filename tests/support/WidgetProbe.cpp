@@ -5,12 +5,25 @@
 #include "core/editing/EditPattern.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QKeyEvent>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 namespace orv::test {
+
+void keepPicture(QWidget& screen, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("ORV_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    // Some views (the PDF pages of the preview) draw a moment after they are shown.
+    QTest::qWait(300);
+    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+    const QString file = QDir(folder).filePath(name + QLatin1Char('_') + scale + QStringLiteral(".png"));
+    EXPECT_TRUE(screen.grab().save(file)) << file.toStdString();
+}
 
 std::string enabledButtons(const QWidget* screen)
 {

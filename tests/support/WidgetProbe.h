@@ -23,6 +23,10 @@ void type(QWidget& screen, const QString& field, const QString& text);
 // Ends the entry in a named line edit with the Enter key, as a user leaves the field.
 void finishField(QWidget& screen, const QString& field);
 
+// With ORV_SCREENSHOT_DIR set, keeps the screen there as "<name>_<scale>.png" (the scale the run
+// uses, QT_SCALE_FACTOR) for a look at its layout; does nothing otherwise.
+void keepPicture(QWidget& screen, const QString& name);
+
 // A named child of the screen; the test fails (and goes on with null) when it is missing.
 template <typename W>
 W* child(QWidget& screen, const QString& name)

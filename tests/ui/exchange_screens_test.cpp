@@ -65,14 +65,6 @@ struct Started
     }
 };
 
-// With ORV_SCREENSHOT_DIR set, the screen is kept there as a picture (at the scale the run uses).
-void keep(QWidget& screen, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("ORV_SCREENSHOT_DIR");
-    if (!dir.isEmpty())
-        screen.grab().save(QDir(dir).filePath(name + ".png"));
-}
-
 } // namespace
 
 TEST(ExchangeScreens, FromTheMenuTheAuthorityWorkbookAndTheWrsFileOfOneArea)
@@ -89,7 +81,7 @@ TEST(ExchangeScreens, FromTheMenuTheAuthorityWorkbookAndTheWrsFileOfOneArea)
         EXPECT_EQ(child<QPushButton>(screen, "LMDSpeedButton1")->text(), "Export - Bewerber");
         EXPECT_EQ(child<QLabel>(screen, "LMDSpeedButton6_text")->text(),
                   "Zur manuellen Übergabe an die Wahlauswertung PC-WAHL (Fa. Berninger) - (CSV-Datei).");
-        keep(screen, "export_wvs");
+        test::keepPicture(screen, "export_wvs");
 
         whenOpened<ui::ExportVerzDialog>([&](ui::ExportVerzDialog& chooser) {
             EXPECT_EQ(child<QLineEdit>(chooser, "datei_name")->text(),
@@ -113,7 +105,7 @@ TEST(ExchangeScreens, FromTheMenuTheAuthorityWorkbookAndTheWrsFileOfOneArea)
                 areas.findChildren<QRadioButton*>()[1]->click();
                 EXPECT_FALSE(list->isHidden());
                 list->setCurrentIndex(list->findData("2"));
-                keep(areas, "auswahl_export_bew");
+                test::keepPicture(areas, "auswahl_export_bew");
                 s.app.prompter.expectInform("Exportdatei wurde erstellt!");
                 test::click(&areas, "Button1");
             });
@@ -144,13 +136,13 @@ TEST(ExchangeScreens, HandoverEnciphersWithTheMaskedPasswordAndHandsTheMailOver)
         EXPECT_TRUE(child<QLabel>(screen, "Label2")->isVisible());
         EXPECT_EQ(child<QLabel>(screen, "Label2")->text(), "EXPORTDATEI  ERSTELLT !");
         EXPECT_EQ(child<QLabel>(screen, "Label1")->text(), "Letzter Mail-Versand am: ");
-        keep(screen, "druck_protokoll");
+        test::keepPicture(screen, "druck_protokoll");
 
         whenOpened<ui::PasswortDialog>([&](ui::PasswortDialog& prompt) {
             auto* edit = child<QLineEdit>(prompt, "Edit1");
             EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
             test::type(prompt, "Edit1", "geheim");
-            keep(prompt, "passwort");
+            test::keepPicture(prompt, "passwort");
             whenOpened<ui::SendmailDialog>([&](ui::SendmailDialog& mail) {
                 EXPECT_EQ(mail.windowTitle(), "Orvanto (P) - Mailversand");
                 EXPECT_EQ(child<QLineEdit>(mail, "email")->text(), "wahlamt@example.org");
@@ -161,7 +153,7 @@ TEST(ExchangeScreens, HandoverEnciphersWithTheMaskedPasswordAndHandsTheMailOver)
                                 ->toPlainText()
                                 .contains("erfragen sie bitte telefonisch unter: 0511 123."));
                 EXPECT_TRUE(child<QCheckBox>(mail, "DialogCheckBox")->isChecked());
-                keep(mail, "sendmail");
+                test::keepPicture(mail, "sendmail");
                 test::click(&mail, "Button1");
                 ASSERT_EQ(s.app.mail.mails.size(), 1u);
                 EXPECT_EQ(s.app.mail.mails[0].recipient, "wahlamt@example.org");

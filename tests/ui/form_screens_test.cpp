@@ -29,16 +29,6 @@ void writeFile(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
-// With ORV_SCREENSHOT_DIR set, the screen is saved there for a look (at the scale the run uses).
-void screenshot(QWidget& screen, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("ORV_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
-    screen.grab().save(QDir(dir).filePath(name + QStringLiteral("_") + scale + QStringLiteral(".png")));
-}
-
 QStringList items(QComboBox* list)
 {
     QStringList out;
@@ -186,7 +176,7 @@ TEST(FormScreen, EveryScreenShowsItsFormsAndTheSelectionListsLookRight)
             EXPECT_EQ(button->isEnabled(), sheet.screen != "F_FORM_LSA_LW") << e.control.toStdString();
         }
         screen.show();
-        screenshot(screen, sheet.screen);
+        test::keepPicture(screen, sheet.screen);
     }
     ui::AuswahlWberDialog wber(app.ctx, "052559_kw");
     ui::AuswahlWberBewDialog wberBew(app.ctx, "052561_bew_kw");
@@ -194,7 +184,7 @@ TEST(FormScreen, EveryScreenShowsItsFormsAndTheSelectionListsLookRight)
     ui::AuswahlBewDialog bew(app.ctx, "052562_bew_kw", core::CandidateScope::Area);
     for (QDialog* d : std::initializer_list<QDialog*>{&wber, &wberBew, &bew}) {
         d->show();
-        screenshot(*d, d->objectName());
+        test::keepPicture(*d, d->objectName());
         d->hide();
     }
     EXPECT_EQ(wberBew.windowTitle(), "Auswahl - Wahlbereich/Wahlkreis - Bewerber");

@@ -96,16 +96,6 @@ void chooseFile(const QString& path, bool rebuild)
     });
 }
 
-// With ORV_SCREENSHOT_DIR set, the screen is saved there for a look (at the scale the run uses).
-void screenshot(QWidget& screen, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("ORV_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
-    screen.grab().save(QDir(dir).filePath(name + QStringLiteral("_") + scale + QStringLiteral(".png")));
-}
-
 QString currentText(QWidget& screen)
 {
     auto* view = child<QTableView>(screen, "mitglieder_liste");
@@ -143,7 +133,7 @@ TEST(MemberScreen, UserImportsSearchesTakesOverAndDeletes)
         child<QLineEdit>(screen, "suchbegriff")->clear();
         test::type(screen, "suchbegriff", QStringLiteral("WEI"));
         EXPECT_EQ(currentText(screen), u"Weiß, Anna-Lena");
-        screenshot(screen, QStringLiteral("mitglieder"));
+        test::keepPicture(screen, QStringLiteral("mitglieder"));
 
         EXPECT_TRUE(child<QComboBox>(screen, "dbcb_wahlbereich")->isVisible());
         app.prompter.expectInform("Datensatz erfolgreich übernommen!");
@@ -228,7 +218,7 @@ TEST(StreetScreens, PlacesThenStreetsWithImport)
             test::click(&places, "Speichern");
         }
         EXPECT_EQ(test::enabledButtons(&places), "neu aendern loeschen Beenden");
-        screenshot(places, QStringLiteral("orte"));
+        test::keepPicture(places, QStringLiteral("orte"));
         test::click(&places, "Beenden");
     });
     item(window, "Orte1")->trigger();
@@ -269,7 +259,7 @@ TEST(StreetScreens, PlacesThenStreetsWithImport)
         test::typeText(QApplication::focusWidget(), QStringLiteral("Ölweg"));
         test::click(&streets, "Speichern");
         EXPECT_EQ(streetList->currentText(), u"Ölweg");
-        screenshot(streets, QStringLiteral("strassen"));
+        test::keepPicture(streets, QStringLiteral("strassen"));
 
         app.prompter.expectWarn("Datensatz wirklich löschen ?\n'", true);
         test::click(&streets, "loeschen");

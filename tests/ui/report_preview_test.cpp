@@ -45,6 +45,7 @@ TEST(ReportPreview, PagesFindsAndExports)
         EXPECT_EQ(preview.windowTitle(), "Vorschau - Zustimmung");
         EXPECT_EQ(preview.pageCount(), 3);
         EXPECT_EQ(positionText(preview), "Seite 1 von 3");
+        test::keepPicture(preview, "F_FASTREPORT");
         auto* next = preview.findChild<QAction*>("next_page");
         ASSERT_EQ(next->text(), "Nächste Seite");
         next->trigger();

@@ -91,15 +91,6 @@ struct Screen
     QTextEdit* editor;
 };
 
-void keepPicture(QWidget& screen, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("ORV_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        return;
-    QApplication::processEvents();
-    ASSERT_TRUE(screen.grab().save(QDir(folder).filePath(name + ".png")));
-}
-
 } // namespace
 
 // What the user saves is what the next letter prints.
@@ -118,7 +109,7 @@ TEST(TextBlockEditor, SavedTextIsWhatTheLetterPrints)
     s.typeAtEnd(" bitte prüfen Sie Ihre Angaben.");
     EXPECT_EQ(s.dialog.rtf_geaendert(), "J");
     EXPECT_TRUE(test::isEnabled(&s.dialog, "speichern"));
-    keepPicture(s.dialog, "F_RTF_TXT");
+    test::keepPicture(s.dialog, "F_RTF_TXT");
     test::click(&s.dialog, "speichern");
     EXPECT_FALSE(s.editor->isEnabled());
     EXPECT_TRUE(s.silver());
@@ -150,8 +141,9 @@ TEST(TextBlockEditor, TheTreeSelectsFilesByTextNumber)
     writeBlock(rtf(app, "serie_bew_01.rtf"), "<p>Brief eins</p>");
     writeBlock(rtf(app, "serie_vtp_01.rtf"), "<p>Liebe Vertrauensperson</p>");
     writeBlock(rtf(app, "gruss.rtf"), "<p>Mit freundlichen Grüßen</p>");
+    writeBlock(rtf(app, "email_vers_bew.rtf"), "<p>Anbei unsere Bewerberdaten</p>");
     // Blocks the installation ships but the user has deleted: the editor stays locked.
-    for (const char* gone : {"sachb_01.rtf", "serie_bew_03.rtf", "email_vers_bew.rtf"})
+    for (const char* gone : {"sachb_01.rtf", "serie_bew_03.rtf"})
         QFile::remove(rtf(app, gone));
     Screen s(app);
     struct Step
@@ -169,6 +161,7 @@ TEST(TextBlockEditor, TheTreeSelectsFilesByTextNumber)
         {"Grußformel", "Grußformel", 8, "Mit freundlichen Grüßen", "Grundeinstellungen"},
         {"Serienbriefe - Bewerber", "Serienbrief - Bewerber 1", 1, "Brief eins", "Serienbriefe - Bewerber"},
         {"Serienbrief - Bewerber 3", "Serienbrief - Bewerber 3", 3, "", "Serienbriefe - Bewerber"},
+        {"E-Mail Texte", "Versand - Bewerberdaten", 10, "Anbei unsere Bewerberdaten", "E-Mail Texte"},
     };
     for (const Step& step : steps) {
         s.clickNode(step.click);
@@ -300,7 +293,7 @@ TEST(TextBlockEditor, CheckListInThePreview)
                                                        app.prompter);
                              preview.resize(900, 600);
                              preview.show();
-                             keepPicture(preview, "check_list");
+                             test::keepPicture(preview, "check_list");
                              return true;
                          })
         .completeness();

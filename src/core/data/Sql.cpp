@@ -1,5 +1,7 @@
 #include "core/data/Sql.h"
 
+#include "core/data/RowStream.h"
+
 #include <QSqlDriver>
 #include <QSqlRecord>
 #include <sqlite3.h>
@@ -97,76 +99,112 @@ int bindValue(sqlite3_stmt* st, int index, const QVariant& value)
     }
 }
 
-struct Statement
+// A statement prepared on the raw handle with its values bound; the errors as the Qt path
+// reports them.
+class RawQuery
 {
-    sqlite3_stmt* st = nullptr;
-    ~Statement() { sqlite3_finalize(st); }
+public:
+    RawQuery(const QSqlDatabase& db, const QString& sql, const QVariantList& binds) : m_db(db), m_sql(sql)
+    {
+        if (!db.isOpen())
+            throw DbException(QStringLiteral("Die Datenbankverbindung ist nicht geöffnet."), sql,
+                              db.databaseName(), SQLITE_CANTOPEN);
+        m_h = handle(db);
+        if (!m_h)
+            throw DbException(QStringLiteral("Die Datenbankverbindung ist keine SQLite-Verbindung."), sql,
+                              db.databaseName(), SQLITE_MISUSE);
+        if (sqlite3_prepare16_v2(m_h, sql.utf16(), int(sql.size() * sizeof(QChar)), &m_st, nullptr) !=
+            SQLITE_OK)
+            throw failure();
+        if (!m_st)
+            return;
+        if (binds.size() != sqlite3_bind_parameter_count(m_st))
+            throw DbException(QStringLiteral("Parameter count mismatch"), sql, db.databaseName(),
+                              SQLITE_RANGE);
+        for (int i = 0; i < binds.size(); ++i)
+            if (bindValue(m_st, i + 1, binds[i]) != SQLITE_OK)
+                throw failure();
+    }
+    ~RawQuery() { sqlite3_finalize(m_st); }
+    RawQuery(const RawQuery&) = delete;
+    RawQuery& operator=(const RawQuery&) = delete;
+
+    int columns() const { return m_st ? sqlite3_column_count(m_st) : 0; }
+    QString name(int c) const { return QString::fromUtf8(sqlite3_column_name(m_st, c)); }
+    bool next()
+    {
+        if (!m_st)
+            return false;
+        const int rc = sqlite3_step(m_st);
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc != SQLITE_DONE)
+            throw failure();
+        return false;
+    }
+    // Typed as the Qt driver types them (whole numbers as qlonglong, NULL as a null text).
+    QVariant value(int c) const
+    {
+        switch (sqlite3_column_type(m_st, c)) {
+        case SQLITE_INTEGER:
+            return QVariant(qlonglong(sqlite3_column_int64(m_st, c)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(m_st, c));
+        case SQLITE_BLOB:
+            return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(m_st, c)),
+                                       sqlite3_column_bytes(m_st, c)));
+        case SQLITE_NULL:
+            return QVariant(QMetaType::fromType<QString>());
+        default:
+            return QVariant(QString(static_cast<const QChar*>(sqlite3_column_text16(m_st, c)),
+                                    sqlite3_column_bytes16(m_st, c) / qsizetype(sizeof(QChar))));
+        }
+    }
+
+private:
+    DbException failure() const
+    {
+        return DbException(QString::fromUtf8(sqlite3_errmsg(m_h)), m_sql, m_db.databaseName(),
+                           sqlite3_errcode(m_h) & 0xff);
+    }
+
+    const QSqlDatabase& m_db;
+    const QString& m_sql;
+    sqlite3* m_h = nullptr;
+    sqlite3_stmt* m_st = nullptr;
 };
 
 } // namespace
 
 // Rows are read through the raw handle: the grids read thousands of rows at a time, and the Qt
-// driver's row cache and field records cost several times the reading itself. The values are
-// typed as the Qt driver types them (whole numbers as qlonglong, NULL as a null text).
+// driver's row cache and field records cost several times the reading itself.
 std::vector<Row> rows(const QSqlDatabase& db, const QString& sql, const QVariantList& binds)
 {
-    if (!db.isOpen())
-        throw DbException(QStringLiteral("Die Datenbankverbindung ist nicht geöffnet."), sql,
-                          db.databaseName(), SQLITE_CANTOPEN);
-    sqlite3* h = handle(db);
-    if (!h)
-        throw DbException(QStringLiteral("Die Datenbankverbindung ist keine SQLite-Verbindung."), sql,
-                          db.databaseName(), SQLITE_MISUSE);
-    const auto fail = [&] {
-        return DbException(QString::fromUtf8(sqlite3_errmsg(h)), sql, db.databaseName(),
-                           sqlite3_errcode(h) & 0xff);
-    };
-    Statement q;
-    if (sqlite3_prepare16_v2(h, sql.utf16(), int(sql.size() * sizeof(QChar)), &q.st, nullptr) != SQLITE_OK)
-        throw fail();
-    if (!q.st)
-        return {};
-    if (binds.size() != sqlite3_bind_parameter_count(q.st))
-        throw DbException(QStringLiteral("Parameter count mismatch"), sql, db.databaseName(), SQLITE_RANGE);
-    for (int i = 0; i < binds.size(); ++i)
-        if (bindValue(q.st, i + 1, binds[i]) != SQLITE_OK)
-            throw fail();
-
-    const int columns = sqlite3_column_count(q.st);
+    RawQuery q(db, sql, binds);
+    const int columns = q.columns();
     QStringList names;
     for (int c = 0; c < columns; ++c)
-        names << QString::fromUtf8(sqlite3_column_name(q.st, c));
+        names << q.name(c);
     std::vector<Row> result;
-    int rc;
-    while ((rc = sqlite3_step(q.st)) == SQLITE_ROW) {
+    while (q.next()) {
         Row row;
-        for (int c = 0; c < columns; ++c) {
-            QVariant value;
-            switch (sqlite3_column_type(q.st, c)) {
-            case SQLITE_INTEGER:
-                value = QVariant(qlonglong(sqlite3_column_int64(q.st, c)));
-                break;
-            case SQLITE_FLOAT:
-                value = QVariant(sqlite3_column_double(q.st, c));
-                break;
-            case SQLITE_BLOB:
-                value = QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(q.st, c)),
-                                            sqlite3_column_bytes(q.st, c)));
-                break;
-            case SQLITE_NULL:
-                value = QVariant(QMetaType::fromType<QString>());
-                break;
-            default:
-                value = QVariant(QString(static_cast<const QChar*>(sqlite3_column_text16(q.st, c)),
-                                         sqlite3_column_bytes16(q.st, c) / qsizetype(sizeof(QChar))));
-            }
-            row.insert(names[c], value);
-        }
+        for (int c = 0; c < columns; ++c)
+            row.insert(names[c], q.value(c));
         result.push_back(std::move(row));
     }
-    if (rc != SQLITE_DONE)
-        throw fail();
     return result;
+}
+
+void forEachRow(const QSqlDatabase& db, const QString& sql, const QVariantList& binds,
+                const std::function<void(const QVariantList&)>& take)
+{
+    RawQuery q(db, sql, binds);
+    QVariantList values(q.columns());
+    while (q.next()) {
+        for (int c = 0; c < values.size(); ++c)
+            values[c] = q.value(c);
+        take(values);
+    }
 }
 
 QStringList columnNames(const QSqlDatabase& db, const QString& table)

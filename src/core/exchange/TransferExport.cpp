@@ -2,6 +2,7 @@
 
 #include "core/data/Columns.h"
 #include "core/data/DataModule.h"
+#include "core/data/RowStream.h"
 #include "core/data/Rows.h"
 #include "core/data/TableBuilders.h"
 #include "core/exchange/ExportLog.h"
@@ -233,6 +234,8 @@ TransferExport::Outcome TransferExport::run(Kind kind, const QString& path, cons
 void TransferExport::fillExportBew(Kind kind)
 {
     const Type t = type();
+    // The old rows go and the new ones come in one transaction.
+    Transaction tx(m_dm.datDb());
     TableBuilders builders(m_dm);
     if (kind == Kind::A)
         builders.export_bew_vtp_anlegen();
@@ -269,7 +272,6 @@ void TransferExport::fillExportBew(Kind kind)
                        "cast(w.WA_NR as text) = cast(b.wa_nr as text)%3 where %4%5")
             .arg(target.join(QStringLiteral(", ")), source.join(QStringLiteral(", ")), trusteeJoin, where,
                  kOrder);
-    Transaction tx(m_dm.datDb());
     Sql::exec(m_dm.datDb(), sql, {t.wst_nr, t.wa_nr});
     tx.commit();
 }
@@ -287,20 +289,20 @@ TransferExport::Outcome TransferExport::writeWorkbook(Kind kind, const QString& 
     const QStringList& columns = kind == Kind::A   ? TransferColumns::listA()
                                  : kind == Kind::N ? TransferColumns::listN()
                                                    : TransferColumns::listL();
-    QSqlQuery rows = Sql::exec(m_dm.datDb(), QStringLiteral("select %1 from export_bew order by id")
-                                                 .arg(lower(columns).join(QStringLiteral(", "))));
     formats::XlsWriter writer;
     writer.setSheetName(QStringLiteral("Sheet 1"));
     writer.setHeader(columns);
     int count = 0;
-    while (rows.next()) {
-        QVariantList values;
-        for (int c = 0; c < columns.size(); ++c)
-            values << rows.value(c);
-        if (!writer.addRow(values))
-            return Outcome::refused(writer.reason());
-        ++count;
-    }
+    bool fits = true;
+    Sql::forEachRow(m_dm.datDb(),
+                    QStringLiteral("select %1 from export_bew order by id")
+                        .arg(lower(columns).join(QStringLiteral(", "))),
+                    {}, [&](const QVariantList& values) {
+                        fits = fits && writer.addRow(values);
+                        count += fits ? 1 : 0;
+                    });
+    if (!fits)
+        return Outcome::refused(writer.reason());
     if (!writer.save(path))
         return Outcome::refused(writer.error());
     return {true, kDone, path, count};

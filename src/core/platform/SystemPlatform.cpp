@@ -11,29 +11,46 @@ namespace orv::core {
 
 namespace {
 
-// How long the desktop's opener may take to say whether it found a program. An opener that hands
-// the document to the desktop ends at once, with 0 or with 3 (no program for the type) or 4 (the
-// program failed); one that runs the viewer itself keeps going, and then the document is open.
-constexpr int kOpenerAnswerMs = 1500;
+// How long a desktop tool (xdg-open, xdg-email) may take to say whether it found a program. A
+// tool that hands the document or mail to the desktop ends at once, with 0 or with 3 (no program
+// for it) or 4 (the program failed); one that runs the program itself keeps going, and then the
+// program has it. The window must not wait for that program to close.
+constexpr int kDesktopAnswerMs = 1500;
+
+struct DesktopAnswer
+{
+    enum class State { NotStarted, StillRunning, Crashed, Exited } state;
+    int exitCode = 0;
+};
+
+DesktopAnswer askDesktop(const QString& program, const QStringList& arguments)
+{
+    auto* tool = new QProcess;
+    tool->setStandardOutputFile(QProcess::nullDevice());
+    tool->setStandardErrorFile(QProcess::nullDevice());
+    tool->start(program, arguments);
+    if (!tool->waitForStarted()) {
+        delete tool;
+        return {DesktopAnswer::State::NotStarted};
+    }
+    if (tool->waitForFinished(kDesktopAnswerMs)) {
+        const DesktopAnswer answer{tool->exitStatus() == QProcess::NormalExit ? DesktopAnswer::State::Exited
+                                                                              : DesktopAnswer::State::Crashed,
+                                   tool->exitCode()};
+        delete tool;
+        return answer;
+    }
+    // The program runs inside the tool: leave it running (destroying a running QProcess would
+    // kill it) and tidy up once it ends.
+    QObject::connect(tool, &QProcess::finished, tool, &QObject::deleteLater);
+    return {DesktopAnswer::State::StillRunning};
+}
 
 bool openWithDesktop(const QString& target)
 {
-    auto* opener = new QProcess;
-    opener->setStandardOutputFile(QProcess::nullDevice());
-    opener->setStandardErrorFile(QProcess::nullDevice());
-    opener->start(QStringLiteral("xdg-open"), {target});
-    if (!opener->waitForStarted()) {
-        delete opener;
-        return false;
-    }
-    if (opener->waitForFinished(kOpenerAnswerMs)) {
-        const bool opened = opener->exitStatus() == QProcess::NormalExit && opener->exitCode() == 0;
-        delete opener;
-        return opened;
-    }
-    // The viewer runs inside the opener: leave it running and tidy up once it ends.
-    QObject::connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
-    return true;
+    const DesktopAnswer answer = askDesktop(QStringLiteral("xdg-open"), {target});
+    return answer.state == DesktopAnswer::State::StillRunning ||
+           (answer.state == DesktopAnswer::State::Exited && answer.exitCode == 0);
 }
 
 } // namespace
@@ -103,18 +120,18 @@ MailClient::Result SystemMailClient::handOver(const Mail& mail)
     if (!mail.attachment.isEmpty())
         args << QStringLiteral("--attach") << mail.attachment;
     args << mail.recipient;
-    QProcess process;
-    process.start(program, args);
-    if (!process.waitForStarted())
+    const DesktopAnswer answer = askDesktop(program, args);
+    switch (answer.state) {
+    case DesktopAnswer::State::NotStarted:
         return Result::NoClient;
-    // xdg-email ends once the mail program has the mail; some mail programs keep it until their
-    // window closes, and then the mail is in their hands as well.
-    if (!process.waitForFinished(15000))
+    case DesktopAnswer::State::StillRunning:
         return Result::HandedOver;
-    if (process.exitStatus() != QProcess::NormalExit)
+    case DesktopAnswer::State::Crashed:
         return Result::Failed;
-    // 3: no program found that could take the mail.
-    switch (process.exitCode()) {
+    case DesktopAnswer::State::Exited:
+        break;
+    }
+    switch (answer.exitCode) {
     case 0:
         return Result::HandedOver;
     case 3:

@@ -61,7 +61,9 @@ ExportWvsDialog::ExportWvsDialog(AppContext& ctx, QWidget* parent)
         made << button;
     }
     grid->setColumnStretch(1, 1);
-    layout->addLayout(grid, 1);
+    layout->addLayout(grid);
+    // Spare height stays above the status bar, which keeps its own height.
+    layout->addStretch(1);
 
     auto* status = new StatusLine(this);
     status->setText(m_export.names().statusLine);

@@ -93,6 +93,12 @@ FormScreen::FormScreen(AppContext& ctx, const core::FormSheet& sheet, QWidget* p
             auto* label = new QLabel(shown(e.title), box);
             label->setObjectName(e.control + QStringLiteral("_titel"));
             label->setWordWrap(true);
+            // A wrapping label gets its height from a width the grid guesses, and the second of
+            // a title's own lines could be cut; those lines always get their room.
+            label->setMinimumHeight(
+                label->fontMetrics()
+                    .boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), 0, label->text())
+                    .height());
             label->setBuddy(button);
             grid->addWidget(button, row, 0, Qt::AlignTop);
             grid->addWidget(label, row, 1);

@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFontComboBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QSpinBox>
 #include <QSplitter>
@@ -22,6 +23,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace orv::ui {
 
@@ -130,7 +132,6 @@ RtfTxtDialog::RtfTxtDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), 
     m_tree->setObjectName(QStringLiteral("TreeView1"));
     m_tree->setHeaderHidden(true);
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_tree->setMinimumWidth(250);
     m_editor = new QTextEdit(split);
     m_editor->setObjectName(QStringLiteral("Editor"));
     m_editor->setAcceptRichText(true);
@@ -229,6 +230,24 @@ void RtfTxtDialog::buildTree()
     }
     m_tree->setCurrentItem(nullptr);
     m_tree->clearSelection();
+
+    // Wide enough for every caption, the closed branches' ones too (the view measures only
+    // the rows it shows), so that no caption is cut at any scale.
+    const int icon = m_tree->iconSize().isValid() ? m_tree->iconSize().width()
+                                                  : style()->pixelMetric(QStyle::PM_SmallIconSize);
+    int widest = 0;
+    for (int g = 0; g < m_tree->topLevelItemCount(); ++g) {
+        const QTreeWidgetItem* group = m_tree->topLevelItem(g);
+        widest = std::max(widest, QFontMetrics(group->font(0)).horizontalAdvance(group->text(0)));
+        for (int t = 0; t < group->childCount(); ++t)
+            widest = std::max(
+                widest,
+                m_tree->indentation() +
+                    QFontMetrics(group->child(t)->font(0)).horizontalAdvance(group->child(t)->text(0)));
+    }
+    const int chrome = m_tree->indentation() + icon + 4 * m_tree->fontMetrics().averageCharWidth() +
+                       2 * m_tree->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    m_tree->setMinimumWidth(widest + chrome);
 }
 
 bool RtfTxtDialog::eventFilter(QObject* watched, QEvent* event)
@@ -245,25 +264,28 @@ void RtfTxtDialog::nodeSelected(QTreeWidgetItem* current, QTreeWidgetItem* previ
     if (m_rtf_geaendert == QLatin1String("J") && m_ctx.prompter.warn(kSaveQuestion))
         if (writeAndLock())
             m_speichern->setEnabled(false);
+    if (current->childCount() > 0) {
+        // The tree is still handling the click that chose the group. Reshaping it now would move
+        // the rows under the pointer (the branch open above closes), and the rest of the click
+        // would land on another row or on none; the tree is reshaped and the group's first text
+        // chosen once the click is done.
+        QTimer::singleShot(0, this, [this, current] {
+            if (m_tree->currentItem() != current)
+                return;
+            m_tree->collapseAll();
+            current->setExpanded(true);
+            m_tree->setCurrentItem(current->child(0));
+        });
+        return;
+    }
     // One branch open at a time: the one of the new selection.
-    QTreeWidgetItem* branch = current->parent() ? current->parent() : current;
+    QTreeWidgetItem* branch = current->parent();
     QTreeWidgetItem* previousBranch =
         previous ? (previous->parent() ? previous->parent() : previous) : nullptr;
     if (previousBranch && previousBranch != branch)
         previousBranch->setExpanded(false);
     branch->setExpanded(true);
 
-    if (current->childCount() > 0) {
-        m_tree->collapseAll();
-        current->setExpanded(true);
-        // The tree is still handling the click that chose the group and would put the group back;
-        // its first text is chosen once the click is done.
-        QTimer::singleShot(0, this, [this, current] {
-            if (m_tree->currentItem() == current)
-                m_tree->setCurrentItem(current->child(0));
-        });
-        return;
-    }
     m_rtf_knoten = current->data(0, Qt::UserRole).toInt();
     m_rtf_datei = QDir(m_ctx.session.pfad_rtf()).filePath(fileName(m_rtf_knoten));
     if (QFileInfo::exists(m_rtf_datei)) {
