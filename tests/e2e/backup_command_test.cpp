@@ -1,12 +1,34 @@
 #include "Programs.h"
+#include "core/backup/Backup.h"
 
+#include <QCryptographicHash>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 using namespace orv;
+
+namespace {
+
+// The checksum of every database of an installation, by its path.
+QMap<QString, QByteArray> databaseSums(const QString& home)
+{
+    QMap<QString, QByteArray> sums;
+    QDirIterator it(home, {"*.s3db"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly))
+            sums.insert(f.fileName(), QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256));
+    }
+    return sums;
+}
+
+} // namespace
 
 TEST(BackupCommand, BackupAndRestoreWithPasswordFromStandardInput)
 {
@@ -59,4 +81,58 @@ TEST(BackupCommand, WrongCallsAndHelp)
         EXPECT_EQ(r.exitCode, c.exitCode) << c.args.join(' ').toStdString();
         EXPECT_TRUE((r.out + r.err).contains(QString::fromUtf8(c.text))) << (r.out + r.err).toStdString();
     }
+}
+
+// Killed at any moment of a backup, the program leaves under the chosen name either nothing or a
+// complete archive, and the installation's databases as they were.
+TEST(BackupCommand, KilledBackupLeavesNoArchiveOrASoundOne)
+{
+    QTemporaryDir dir;
+    const QString home = dir.filePath("inst");
+    ASSERT_EQ(test::runCli({"init", home}).exitCode, 0);
+    // Enough members that writing the archive takes a while, imported as a user does.
+    QByteArray members =
+        "Titel;Zusatz;Vorname;Nachname;Strasse;PLZ;Ort;Geburtsdatum;Geburtsort;Geschlecht;Staat\n";
+    for (int i = 0; i < 100000; ++i)
+        members += "\"\";\"\";\"Eva" + QByteArray::number(i * 7919 % 100003) + "\";\"Name" +
+                   QByteArray::number(i) + "\";\"Weg " + QByteArray::number(i % 97) + "\";\"0" +
+                   QByteArray::number(1000 + i % 8999) + "\";\"Ort\";1970-01-02;\"\";\"W\";\"D\"\n";
+    QFile csv(dir.filePath("mitglieder.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write(members);
+    csv.close();
+    const test::CliRun imported =
+        test::runCli({"import", "--home", home, "--kind", "zmd-csv", "--rebuild", csv.fileName()});
+    ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+    const QMap<QString, QByteArray> before = databaseSums(home);
+
+    int killed = 0;
+    int complete = 0;
+    for (const int delayMs : {30, 100, 250, 500, 800, 1200, 2000}) {
+        SCOPED_TRACE(delayMs);
+        const QString archive = dir.filePath(QStringLiteral("sicherung-%1.tar.gz").arg(delayMs));
+        QProcess p;
+        p.setProcessEnvironment(test::programEnvironment());
+        p.start(test::cliPath(), {"backup", "--home", home, "--out", archive});
+        ASSERT_TRUE(p.waitForStarted());
+        QThread::msleep(delayMs);
+        if (p.state() == QProcess::Running) {
+            p.kill();
+            ++killed;
+        }
+        p.waitForFinished();
+        if (QFileInfo::exists(archive)) {
+            const core::Backup::Info info = core::Backup::inspect(archive);
+            EXPECT_TRUE(info.problem.isEmpty()) << info.problem.toStdString();
+            EXPECT_GT(info.files, 0);
+            ++complete;
+        }
+        EXPECT_EQ(databaseSums(home), before);
+    }
+    EXPECT_GT(killed, 0) << "every backup ended before its kill";
+    EXPECT_GT(complete, 0) << "no backup ended before its kill";
+
+    // The half copies the killed backups left behind go with the next backup into the folder.
+    ASSERT_EQ(test::runCli({"backup", "--home", home, "--out", dir.filePath("danach.tar.gz")}).exitCode, 0);
+    EXPECT_EQ(QDir(dir.path()).entryList({".orvanto-sicherung-*"}, QDir::Dirs | QDir::Hidden), QStringList());
 }

@@ -334,6 +334,29 @@ QString verify(const Unpacked& u, const Manifest& m, const QString& tree, const 
     return {};
 }
 
+QString stagingPrefix(const InstanceLock::Instance& instance)
+{
+    return QStringLiteral(".orvanto-sicherung-") + InstanceLock::tag(instance);
+}
+
+// The staging folder of a backup that was broken off (the program killed, the machine switched
+// off) holds part of a copy of personal data; it goes before the next backup into the folder.
+// Only folders of this machine's processes that no longer run are touched.
+void removeBrokenOffStaging(const QString& folder)
+{
+    const QString own = stagingPrefix(InstanceLock::self());
+    const QString machinePrefix = own.left(own.lastIndexOf(QLatin1Char('_')) + 1);
+    const QFileInfoList found = QDir(folder).entryInfoList({machinePrefix + QLatin1Char('*')},
+                                                           QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo& fi : found) {
+        bool ok = false;
+        const qint64 pid =
+            fi.fileName().mid(machinePrefix.size()).section(QLatin1Char('-'), 0, 0).toLongLong(&ok);
+        if (ok && pid > 0 && !InstanceLock::running(pid))
+            QDir(fi.absoluteFilePath()).removeRecursively();
+    }
+}
+
 bool replaceFile(const QString& from, const QString& to)
 {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
@@ -376,8 +399,11 @@ Backup::Result Backup::make(const QString& home, const QString& archivePath, con
         return result;
     }
     // Everything in the making stays in a hidden folder beside the archive, so the archive's
-    // own name only ever holds a complete backup.
-    QTemporaryDir staging(target.absolutePath() + QStringLiteral("/.orvanto-sicherung-XXXXXX"));
+    // own name only ever holds a complete backup. The folder is named after this process, so a
+    // later backup can tell the folder of a backup that was broken off.
+    removeBrokenOffStaging(target.absolutePath());
+    QTemporaryDir staging(target.absolutePath() + QLatin1Char('/') + stagingPrefix(InstanceLock::self()) +
+                          QStringLiteral("-XXXXXX"));
     if (!staging.isValid()) {
         result.error = QStringLiteral("Im Ordner \"%1\" kann nicht geschrieben werden.")
                            .arg(QDir::toNativeSeparators(target.absolutePath()));

@@ -16,19 +16,24 @@ namespace {
 
 QString markName(const InstanceLock::Instance& instance)
 {
+    return InstanceLock::tag(instance) + QStringLiteral(".txt");
+}
+
+} // namespace
+
+QString InstanceLock::tag(const Instance& instance)
+{
     QString machine = instance.machine;
     for (QChar& c : machine)
         if (!c.isLetterOrNumber() && c != QLatin1Char('-') && c != QLatin1Char('.'))
             c = QLatin1Char('_');
-    return QStringLiteral("%1_%2.txt").arg(machine).arg(instance.pid);
+    return QStringLiteral("%1_%2").arg(machine).arg(instance.pid);
 }
 
-bool running(qint64 pid)
+bool InstanceLock::running(qint64 pid)
 {
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
-
-} // namespace
 
 InstanceLock::Instance InstanceLock::self()
 {

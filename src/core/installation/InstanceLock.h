@@ -35,6 +35,10 @@ public:
 
     static Instance self();
     static QString folder(const QString& home);
+    // "<machine>_<pid>", with the machine's name made fit for a file name.
+    static QString tag(const Instance& instance);
+    // Whether a process of this machine still runs.
+    static bool running(qint64 pid);
 
 private:
     QString m_file;
