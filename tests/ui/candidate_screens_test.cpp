@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -128,6 +130,19 @@ TEST(CandidateScreens, CountryKeyAndUnionNotice)
     ASSERT_TRUE(row);
     EXPECT_EQ(row->value("bew_staat_schl"), key);
     EXPECT_FALSE(row->value("bew_staat").toString().isEmpty());
+
+    // Browsing, the person's page names the country but leaves its key and nationality blank;
+    // changing the candidate shows them again.
+    screen.show();
+    auto* tabs = child<QTabWidget>(screen, "PageControl1");
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+    ASSERT_EQ(tabs->currentIndex(), 1);
+    EXPECT_EQ(countries->currentData().toString(), key);
+    EXPECT_EQ(child<QLineEdit>(screen, "bew_staat_schl")->text(), "");
+    EXPECT_EQ(child<QLineEdit>(screen, "bew_staat_angeh")->text(), "");
+    click(&screen, "aendern");
+    EXPECT_EQ(child<QLineEdit>(screen, "bew_staat_schl")->text(), key);
+    EXPECT_EQ(child<QLineEdit>(screen, "bew_staat_angeh")->text(), row->value("bew_staat_angeh").toString());
 }
 
 // With a street directory the picker offers the place's streets; a double click fills street

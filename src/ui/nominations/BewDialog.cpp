@@ -168,6 +168,7 @@ BewDialog::BewDialog(AppContext& ctx, CandidateKind kind, const QString& aufruf,
     columns.append({b::bew_nachname, QStringLiteral("NACHNAME")});
     useGrid(m_grid, columns, b::nr);
     connect(m_grid, &QTableView::doubleClicked, this, [this] { m_tabs->setCurrentIndex(1); });
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] { blankCountryWhenBrowsing(); });
 
     fields().describe();
     if (kind == CandidateKind::Direct)
@@ -538,6 +539,19 @@ void BewDialog::shown(const Row& row)
     m_countries->setCurrentIndex(key.isEmpty() ? -1 : m_countryRows->find(key));
     if (m_euNotice)
         m_euNotice->setVisible(!key.isEmpty() && key != QLatin1String("000"));
+    m_shownCountryKey = key;
+    m_shownNationality = row.value(b::bew_staat_angeh).toString();
+    blankCountryWhenBrowsing();
+}
+
+void BewDialog::blankCountryWhenBrowsing()
+{
+    // Browsing, the person's page names the country only; key and nationality show again when
+    // the candidate is changed.
+    if (m_tabs->currentIndex() != 1 || bar().machine().state() != core::EditState::Browse)
+        return;
+    m_countryKey->clear();
+    m_nationality->clear();
 }
 
 Row BewDialog::newRow()
@@ -574,6 +588,10 @@ bool BewDialog::removeRow(const QVariant& key)
 
 void BewDialog::entering(EditAction action)
 {
+    if (action == EditAction::Aendern) {
+        m_countryKey->setText(m_shownCountryKey);
+        m_nationality->setText(m_shownNationality);
+    }
     m_tabs->setTabVisible(0, false);
     if (m_tabs->currentIndex() != 2)
         m_tabs->setCurrentIndex(1);

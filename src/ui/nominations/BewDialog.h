@@ -55,6 +55,7 @@ private:
     // Prints the area's candidates as a list ("Übersicht").
     void overview();
     void chooseCountry(int index);
+    void blankCountryWhenBrowsing();
     std::optional<core::Row> currentArea() const;
     QString currentWkNr() const;
     bool territory() const;
@@ -72,6 +73,9 @@ private:
     RowModel* m_countryRows = nullptr;
     QLineEdit* m_countryKey = nullptr;
     QLineEdit* m_nationality = nullptr;
+    // The stored key and nationality of the shown candidate, blanked while browsing.
+    QString m_shownCountryKey;
+    QString m_shownNationality;
     QLabel* m_euNotice = nullptr;
     QFrame* m_ballotPanel = nullptr;
     StreetPicker* m_streets = nullptr;
