@@ -623,6 +623,8 @@ void BewDialog::browsing()
             m_streets->hide();
         if (m_ballotPanel)
             m_ballotPanel->hide();
+        // Back from saving or cancelling on the person's page.
+        blankCountryWhenBrowsing();
     }
     if (m_kind == CandidateKind::Municipal && !territory() && !m_hasArea)
         // Without an active area a candidate would be stored under none.
