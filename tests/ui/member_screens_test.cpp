@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -259,6 +260,8 @@ TEST(StreetScreens, PlacesThenStreetsWithImport)
         test::typeText(QApplication::focusWidget(), QStringLiteral("Ölweg"));
         test::click(&streets, "Speichern");
         EXPECT_EQ(streetList->currentText(), u"Ölweg");
+        // The screen's own "Import" does not push "Beenden" into the tool bar's overflow.
+        EXPECT_TRUE(streets.findChild<QToolButton*>("Beenden")->isVisible());
         test::keepPicture(streets, QStringLiteral("strassen"));
 
         app.prompter.expectWarn("Datensatz wirklich löschen ?\n'", true);

@@ -99,8 +99,10 @@ EditPatternBar::EditPatternBar(QWidget* screen, const QList<EditAction>& buttons
             m_shortcuts.append({action, shortcut});
         }
     }
-    // Every command stays in sight: the screen is never narrower than its tool bar.
+    // Every command stays in sight: the screen is never narrower than its tool bar, also when a
+    // screen adds a command of its own.
     m_toolBar->setMinimumWidth(m_toolBar->sizeHint().width());
+    m_toolBar->installEventFilter(this);
 }
 
 QToolButton* EditPatternBar::button(EditAction action) const
@@ -173,6 +175,12 @@ bool EditPatternBar::mayClose(core::Prompter& prompter)
 
 bool EditPatternBar::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_toolBar &&
+        (event->type() == QEvent::ActionAdded || event->type() == QEvent::ActionRemoved))
+        // The tool bar takes the command in after this filter; it is measured once it has.
+        QMetaObject::invokeMethod(
+            this, [this] { m_toolBar->setMinimumWidth(m_toolBar->sizeHint().width()); },
+            Qt::QueuedConnection);
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
