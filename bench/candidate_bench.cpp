@@ -6,13 +6,10 @@
 // rows in one transaction; for (b) reading the grid's rows. Prints medians in milliseconds and
 // the ratios.
 
+#include "BenchInstallation.h"
 #include "core/data/Columns.h"
 #include "core/data/DataModule.h"
-#include "core/installation/Installer.h"
-#include "core/installation/Startup.h"
-#include "core/installation/StartupHooks.h"
 #include "core/nominations/CandidateService.h"
-#include "core/platform/Prompter.h"
 #include "core/platform/SystemPlatform.h"
 #include "core/session/Session.h"
 #include "ui/nominations/BewDialog.h"
@@ -21,7 +18,6 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <algorithm>
 #include <cstdio>
 #include <sqlite3.h>
 #include <vector>
@@ -31,63 +27,11 @@ namespace {
 using orv::core::Row;
 using orv::core::Sql::exec;
 
-class YesPrompter : public orv::core::Prompter
-{
-public:
-    int asked = 0;
-    void inform(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-    bool warn(const QString&) override
-    {
-        ++asked;
-        return true;
-    }
-    bool confirm(const QString&) override { return true; }
-};
-
-class NoAssistant : public orv::core::FirstRunAssistant
-{
-public:
-    void show() override {}
-    QString chooseState(const QStringList& states) override { return states.value(0); }
-};
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-template <typename Work>
-double timed(Work&& work, int runs)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work(i);
-        ms.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    return median(ms);
-}
-
 const char* kPerson = "Kaiser";
 
 void fill(const QSqlDatabase& master, const QSqlDatabase& dat)
 {
-    exec(master, "update bundesland set kennz = case when BL_NR = '1' then 'X' else '' end");
-    exec(master, "insert into stamm (P_BEZ, P_BEZ_KURZ) values ('Bürgerpartei', 'BP')");
-    exec(master, "insert into user (USER_NAME) values ('Erika Muster')");
-    exec(master,
-         "insert into mandant (BEH_BEZ_01, AUSWAHL, md_kennz) values ('Ortsverein', 'Ortsverein', 'X')");
-    exec(master, "update mandant set md_nr_txt = MD_NR");
-    exec(master,
-         "insert into wahlen (wa_nr, kz_land, wahl_bez, wa_bez, wahldatum_dat, wahl_auswahl, wa_aktiv, "
-         "wa_kennz, wa_pfad_d, wa_pfad_p, wa_pfad_r, wa_pfad_im, wa_pfad_ex) values ('4', '1', "
-         "'KOMMUNALWAHL', 'KOMMUNALWAHL', '13.09.26', 'KOMMUNALWAHL - 13.09.26', 'J', 'X', "
-         "'NDS\\KW\\0\\DAT', 'NDS\\KW\\0\\PDF', 'NDS\\KW\\0\\REP', 'NDS\\KW\\0\\IMPORT', "
-         "'NDS\\KW\\0\\EXPORT')");
-    exec(master, "update wahlen set NR = ID");
-    const QString nr = orv::core::Sql::scalar(master, "select NR from wahlen").toString();
+    const QString nr = orv::bench::markMunicipalElection(master);
 
     orv::core::Transaction tx(dat);
     for (int type = 1; type <= 10; ++type) {
@@ -218,27 +162,19 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QTemporaryDir dir;
     const QString home = dir.filePath(QStringLiteral("home"));
-    const orv::core::Installer installer(
-        orv::core::Installer::findTemplateDir(QApplication::applicationDirPath()));
-    if (const QString error = installer.create(home); !error.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
-    }
     orv::core::DataModule dm(home);
-    if (const QString error = dm.openAll(); !error.isEmpty()) {
+    if (const QString error = orv::bench::createInstallation(home, dm); !error.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
     fill(dm.stammDb(), dm.datDb());
     orv::core::Session session;
-    YesPrompter prompter;
-    NoAssistant assistant;
+    orv::bench::AnsweringPrompter prompter(true);
     orv::core::SystemLauncher launcher;
     orv::core::SystemMailClient mail;
     orv::core::SystemClock clock;
     orv::core::SystemEnvironment env;
-    if (const QString error = orv::core::Startup(dm, session, prompter, assistant, env).run();
-        !error.isEmpty()) {
+    if (const QString error = orv::bench::startProgram(dm, session, prompter); !error.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
@@ -257,7 +193,7 @@ int main(int argc, char** argv)
             ->value(orv::core::db::bew::nr);
     const auto area = dm.wahlbereich().first(QStringLiteral("WA_NR = '1' and WK_NR = '1'"));
     const int runs = 15;
-    const double save = timed(
+    const double save = orv::bench::timed(
         [&](int i) {
             Row entered = *service.candidate(key);
             entered.insert(QStringLiteral("bew_beruf"), QStringLiteral("Beruf %1").arg(i));
@@ -270,7 +206,7 @@ int main(int argc, char** argv)
         dm.bew()
             .first(QStringLiteral("wa_nr = '1' and bew_nachname <> ?"), {QString::fromLatin1(kPerson)})
             ->value(orv::core::db::bew::nr);
-    const double plain = timed(
+    const double plain = orv::bench::timed(
         [&](int i) {
             Row entered = *service.candidate(single);
             entered.insert(QStringLiteral("bew_beruf"), QStringLiteral("Beruf %1").arg(i));
@@ -278,8 +214,9 @@ int main(int argc, char** argv)
         },
         runs);
     out << "(a) save of a candidate without twins: " << QString::number(plain, 'f', 2) << " ms\n";
-    const double bareRead = timed([&](int) { bareIdentical(raw, key.toInt()); }, runs);
-    const double bareWrite = timed([&](int i) { bareSave(raw, key.toInt(), i % 2 ? "A" : "B"); }, runs);
+    const double bareRead = orv::bench::timed([&](int) { bareIdentical(raw, key.toInt()); }, runs);
+    const double bareWrite =
+        orv::bench::timed([&](int i) { bareSave(raw, key.toInt(), i % 2 ? "A" : "B"); }, runs);
     out << "(a) save with propagation: " << QString::number(save, 'f', 2)
         << " ms; bare read of the identical rows " << QString::number(bareRead, 'f', 3) << " ms (x"
         << QString::number(save / bareRead, 'f', 1) << "); bare read and write in one transaction "
@@ -294,10 +231,10 @@ int main(int argc, char** argv)
         out << "(b) first screen of the process (fonts, styles): "
             << QString::number(double(t.nsecsElapsed()) / 1e6, 'f', 2) << " ms\n";
     }
-    const double open =
-        timed([&](int) { orv::ui::BewDialog screen(ctx, orv::core::CandidateKind::Municipal); }, 9);
-    const double list = timed([&](int) { service.candidateList(QStringLiteral("1")); }, 9);
-    const double bareList = timed([&](int) { bareGrid(raw); }, 9);
+    const double open = orv::bench::timed(
+        [&](int) { orv::ui::BewDialog screen(ctx, orv::core::CandidateKind::Municipal); }, 9);
+    const double list = orv::bench::timed([&](int) { service.candidateList(QStringLiteral("1")); }, 9);
+    const double bareList = orv::bench::timed([&](int) { bareGrid(raw); }, 9);
     out << "(b) opening the screen: " << QString::number(open, 'f', 2)
         << " ms; its grid rows through the service " << QString::number(list, 'f', 2)
         << " ms; bare read of the same rows " << QString::number(bareList, 'f', 2) << " ms (screen x"

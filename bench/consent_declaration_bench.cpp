@@ -3,11 +3,8 @@
 // LibreOffice converting the same filled HTML to PDF headless. One run each; prints both times
 // in milliseconds and their ratio.
 
+#include "BenchInstallation.h"
 #include "core/data/DataModule.h"
-#include "core/installation/Installer.h"
-#include "core/installation/Startup.h"
-#include "core/installation/StartupHooks.h"
-#include "core/platform/Prompter.h"
 #include "core/platform/SystemPlatform.h"
 #include "core/reports/ReportJobs.h"
 #include "core/session/Session.h"
@@ -25,21 +22,6 @@ namespace {
 
 using orv::core::Sql::exec;
 
-class PrintingPrompter : public orv::core::Prompter
-{
-public:
-    void inform(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-    bool warn(const QString&) override { return false; }
-    bool confirm(const QString&) override { return false; }
-};
-
-class NoAssistant : public orv::core::FirstRunAssistant
-{
-public:
-    void show() override {}
-    QString chooseState(const QStringList& states) override { return states.value(0); }
-};
-
 const char* kTemplate =
     "{{#frx_export}}<div{{^_first}} style=\"page-break-before: always\"{{/_first}}>"
     "<p align=\"right\">Anlage 8</p><h2>Zustimmungserklärung und Versicherung an Eides statt</h2>"
@@ -55,20 +37,7 @@ const char* kTemplate =
 
 void fill(const QSqlDatabase& master, const QSqlDatabase& dat)
 {
-    exec(master, "update bundesland set kennz = case when BL_NR = '1' then 'X' else '' end");
-    exec(master, "insert into stamm (P_BEZ, P_BEZ_KURZ) values ('Bürgerpartei', 'BP')");
-    exec(master, "insert into user (USER_NAME) values ('Erika Muster')");
-    exec(master,
-         "insert into mandant (BEH_BEZ_01, AUSWAHL, md_kennz) values ('Ortsverein', 'Ortsverein', 'X')");
-    exec(master, "update mandant set md_nr_txt = MD_NR");
-    exec(master,
-         "insert into wahlen (wa_nr, kz_land, wahl_bez, wa_bez, wahldatum_dat, wahl_auswahl, wa_aktiv, "
-         "wa_kennz, wa_pfad_d, wa_pfad_p, wa_pfad_r, wa_pfad_im, wa_pfad_ex) values ('4', '1', "
-         "'KOMMUNALWAHL', 'KOMMUNALWAHL', '13.09.26', 'KOMMUNALWAHL - 13.09.26', 'J', 'X', "
-         "'NDS\\KW\\0\\DAT', 'NDS\\KW\\0\\PDF', 'NDS\\KW\\0\\REP', 'NDS\\KW\\0\\IMPORT', "
-         "'NDS\\KW\\0\\EXPORT')");
-    exec(master, "update wahlen set NR = ID");
-    const QString nr = orv::core::Sql::scalar(master, "select NR from wahlen").toString();
+    const QString nr = orv::bench::markMunicipalElection(master);
     orv::core::Transaction tx(dat);
     exec(dat,
          "insert into wahlart (WA_NR, wa_nr_txt, WST_NR, MD_NR, WAHLART_BEZ, WAHLGEB_BEZ, wahlart_ausw, "
@@ -96,24 +65,15 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QTemporaryDir dir;
     const QString home = dir.filePath(QStringLiteral("home"));
-    const orv::core::Installer installer(
-        orv::core::Installer::findTemplateDir(QApplication::applicationDirPath()));
-    if (const QString error = installer.create(home); !error.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
-    }
     orv::core::DataModule dm(home);
-    if (const QString error = dm.openAll(); !error.isEmpty()) {
+    if (const QString error = orv::bench::createInstallation(home, dm); !error.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
     fill(dm.stammDb(), dm.datDb());
     orv::core::Session session;
-    PrintingPrompter prompter;
-    NoAssistant assistant;
-    orv::core::SystemEnvironment env;
-    if (const QString error = orv::core::Startup(dm, session, prompter, assistant, env).run();
-        !error.isEmpty()) {
+    orv::bench::AnsweringPrompter prompter(false);
+    if (const QString error = orv::bench::startProgram(dm, session, prompter); !error.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }

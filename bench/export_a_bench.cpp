@@ -3,24 +3,19 @@
 // uses, beside the command-line program sqlite3 dumping the same rows and columns from the same
 // database file as CSV. Prints the medians in milliseconds and the ratio.
 
+#include "BenchInstallation.h"
 #include "core/data/DataModule.h"
 #include "core/exchange/TransferColumns.h"
 #include "core/exchange/TransferExport.h"
-#include "core/installation/Installer.h"
-#include "core/installation/Startup.h"
-#include "core/installation/StartupHooks.h"
-#include "core/platform/Prompter.h"
 #include "core/platform/SystemPlatform.h"
 #include "core/session/Session.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <algorithm>
 #include <cstdio>
 #include <sqlite3.h>
 #include <vector>
@@ -31,40 +26,6 @@ using orv::core::Sql::exec;
 
 constexpr int kCandidates = 10000;
 constexpr int kAreas = 10;
-
-class QuietPrompter : public orv::core::Prompter
-{
-public:
-    void inform(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-    bool warn(const QString&) override { return true; }
-    bool confirm(const QString&) override { return true; }
-};
-
-class NoAssistant : public orv::core::FirstRunAssistant
-{
-public:
-    void show() override {}
-    QString chooseState(const QStringList& states) override { return states.value(0); }
-};
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-template <typename Work>
-double timed(Work&& work, int runs)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        ms.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    return median(ms);
-}
 
 QStringList lowerWithPrefix(const QString& prefix)
 {
@@ -95,20 +56,7 @@ QByteArray valueFor(const QString& column, int i)
 
 void fill(const QSqlDatabase& master, const QSqlDatabase& dat)
 {
-    exec(master, "update bundesland set kennz = case when BL_NR = '1' then 'X' else '' end");
-    exec(master, "insert into stamm (P_BEZ, P_BEZ_KURZ) values ('Bürgerpartei', 'BP')");
-    exec(master, "insert into user (USER_NAME) values ('Erika Muster')");
-    exec(master,
-         "insert into mandant (BEH_BEZ_01, AUSWAHL, md_kennz) values ('Ortsverein', 'Ortsverein', 'X')");
-    exec(master, "update mandant set md_nr_txt = MD_NR");
-    exec(master,
-         "insert into wahlen (wa_nr, kz_land, wahl_bez, wa_bez, wahldatum_dat, wahl_auswahl, wa_aktiv, "
-         "wa_kennz, wa_pfad_d, wa_pfad_p, wa_pfad_r, wa_pfad_im, wa_pfad_ex) values ('4', '1', "
-         "'KOMMUNALWAHL', 'KOMMUNALWAHL', '13.09.26', 'KOMMUNALWAHL - 13.09.26', 'J', 'X', "
-         "'NDS\\KW\\0\\DAT', 'NDS\\KW\\0\\PDF', 'NDS\\KW\\0\\REP', 'NDS\\KW\\0\\IMPORT', "
-         "'NDS\\KW\\0\\EXPORT')");
-    exec(master, "update wahlen set NR = ID");
-    const QString nr = orv::core::Sql::scalar(master, "select NR from wahlen").toString();
+    const QString nr = orv::bench::markMunicipalElection(master);
 
     orv::core::Transaction tx(dat);
     exec(dat,
@@ -208,25 +156,16 @@ int main(int argc, char** argv)
     }
     QTemporaryDir dir;
     const QString home = dir.filePath(QStringLiteral("home"));
-    const orv::core::Installer installer(
-        orv::core::Installer::findTemplateDir(QApplication::applicationDirPath()));
-    if (const QString error = installer.create(home); !error.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
-    }
     orv::core::DataModule dm(home);
-    if (const QString error = dm.openAll(); !error.isEmpty()) {
+    if (const QString error = orv::bench::createInstallation(home, dm); !error.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
     fill(dm.stammDb(), dm.datDb());
     orv::core::Session session;
-    QuietPrompter prompter;
-    NoAssistant assistant;
+    orv::bench::AnsweringPrompter prompter(true);
     orv::core::SystemClock clock;
-    orv::core::SystemEnvironment env;
-    if (const QString error = orv::core::Startup(dm, session, prompter, assistant, env).run();
-        !error.isEmpty()) {
+    if (const QString error = orv::bench::startProgram(dm, session, prompter); !error.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
@@ -240,16 +179,16 @@ int main(int argc, char** argv)
 
     int written = 0;
     const int runs = 5;
-    const double ours = timed(
-        [&] {
+    const double ours = orv::bench::timed(
+        [&](int) {
             const auto outcome = exporter.run(orv::core::TransferExport::Kind::A, xls);
             if (!outcome.ok)
                 std::fprintf(stderr, "%s\n", qPrintable(outcome.message));
             written = outcome.rows;
         },
         runs);
-    const double bare = timed(
-        [&] {
+    const double bare = orv::bench::timed(
+        [&](int) {
             QProcess process;
             process.setStandardOutputFile(csv);
             process.start(sqlite, {QStringLiteral("-csv"), QStringLiteral("-header"), dbFile, query});
