@@ -99,6 +99,27 @@ TEST(ElectionSwitch, ToAnElectionWithADirectElectionTypeAndToOneWithoutType)
     EXPECT_TRUE(app.session.menu().value("rep_dw"));
 }
 
+// An election kept from an older version of the program gets the columns its database lacks
+// before anything reads it.
+TEST(ElectionSwitch, AnOlderElectionDatabaseGetsItsMissingColumns)
+{
+    test::TestApp app;
+    const Prepared p = prepare(app);
+    {
+        QSqlDatabase older = QSqlDatabase::addDatabase("QSQLITE", "older");
+        older.setDatabaseName(app.inst.path("NDS/LW/0/DAT/dat.s3db"));
+        ASSERT_TRUE(older.open());
+        Sql::exec(older, "alter table bew drop column bew_beruf");
+        Sql::exec(older, "alter table wahlart drop column last_email");
+        older.close();
+    }
+    QSqlDatabase::removeDatabase("older");
+    ElectionSwitch sw(app.inst.dm(), app.session, app.prompter);
+    ASSERT_TRUE(sw.commit(p.stateLevel).isEmpty());
+    EXPECT_TRUE(Sql::columnNames(app.inst.dm().datDb(), "bew").contains("bew_beruf"));
+    EXPECT_TRUE(Sql::columnNames(app.inst.dm().datDb(), "wahlart").contains("last_email"));
+}
+
 TEST(ElectionSwitch, MissingElectionDatabaseChangesNothing)
 {
     test::TestApp app;

@@ -54,10 +54,17 @@ DatabaseCheck::DatabaseCheck(DataModule& dm, StateRules& rules) : m_dm(dm), m_ru
 
 bool DatabaseCheck::run()
 {
-    const QSqlDatabase db = m_dm.datDb();
+    m_rules.wahlbereiche_alle();
+    const bool added = upgrade(m_dm);
+    m_rules.tabellen_verknuepfen();
+    return added;
+}
+
+bool DatabaseCheck::upgrade(DataModule& dm)
+{
+    const QSqlDatabase db = dm.datDb();
     const QStringList columns = Sql::columnNames(db, db::wahlbereich::table);
     const bool added = !columns.contains(db::wahlbereich::WK_RANG, Qt::CaseInsensitive);
-    m_rules.wahlbereiche_alle();
     if (added) {
         Transaction tx(db);
         Sql::exec(db, QStringLiteral("Alter Table wahlbereich ADD COLUMN WK_RANG integer"));
@@ -74,13 +81,12 @@ bool DatabaseCheck::run()
         tx.commit();
     }
     addMissingColumns(db, lastingElectionTables());
-    addMissingColumns(m_dm.stammDb(), Schema::masterTables());
+    addMissingColumns(dm.stammDb(), Schema::masterTables());
     // The candidate screens list an area's candidates and look up the other rows of a changed
     // person; without these an election database of many thousand candidates is read in full.
     Sql::exec(db, QStringLiteral("CREATE INDEX IF NOT EXISTS bew_area ON bew (wa_nr, wk_nr)"));
     Sql::exec(db, QStringLiteral("CREATE INDEX IF NOT EXISTS bew_person ON bew (coalesce(bew_nachname, ''), "
                                  "coalesce(bew_vorname, ''), coalesce(bew_gebdat, ''))"));
-    m_rules.tabellen_verknuepfen();
     return added;
 }
 

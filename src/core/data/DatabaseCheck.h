@@ -15,6 +15,9 @@ public:
     DatabaseCheck(DataModule& dm, StateRules& rules);
     // Returns true when the column was added by this run.
     bool run();
+    // The same for the databases alone, leaving the program's table links as they are (a switch
+    // of election sets them itself).
+    static bool upgrade(DataModule& dm);
 
 private:
     DataModule& m_dm;

@@ -2,6 +2,7 @@
 
 #include "core/data/Columns.h"
 #include "core/data/DataModule.h"
+#include "core/data/DatabaseCheck.h"
 #include "core/data/Rows.h"
 #include "core/installation/Paths.h"
 #include "core/session/CurrentSelection.h"
@@ -42,6 +43,9 @@ QString ElectionSwitch::commit(const QString& nr)
     const QString dataFolder = Paths::resolve(m_dm.home(), Rows::text(*chosen, db::wahlen::wa_pfad_d));
     if (QString error = m_dm.switchElectionDatabase(dataFolder); !error.isEmpty())
         return error;
+    // The election may be one of an older version of the program: its database gets what it lacks
+    // before anything reads it.
+    DatabaseCheck::upgrade(m_dm);
 
     // Coming from no current election, the menu starts again from its design.
     if (m_session.currentWahlId().isNull())
