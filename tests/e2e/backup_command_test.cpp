@@ -107,7 +107,6 @@ TEST(BackupCommand, KilledBackupLeavesNoArchiveOrASoundOne)
     const QMap<QString, QByteArray> before = databaseSums(home);
 
     int killed = 0;
-    int complete = 0;
     for (const int delayMs : {30, 100, 250, 500, 800, 1200, 2000}) {
         SCOPED_TRACE(delayMs);
         const QString archive = dir.filePath(QStringLiteral("sicherung-%1.tar.gz").arg(delayMs));
@@ -125,14 +124,16 @@ TEST(BackupCommand, KilledBackupLeavesNoArchiveOrASoundOne)
             const core::Backup::Info info = core::Backup::inspect(archive);
             EXPECT_TRUE(info.problem.isEmpty()) << info.problem.toStdString();
             EXPECT_GT(info.files, 0);
-            ++complete;
         }
         EXPECT_EQ(databaseSums(home), before);
     }
+    // On a busy machine every backup may be killed; on a quiet one the later ones end first.
     EXPECT_GT(killed, 0) << "every backup ended before its kill";
-    EXPECT_GT(complete, 0) << "no backup ended before its kill";
 
-    // The half copies the killed backups left behind go with the next backup into the folder.
-    ASSERT_EQ(test::runCli({"backup", "--home", home, "--out", dir.filePath("danach.tar.gz")}).exitCode, 0);
+    // The half copies the killed backups left behind go with the next backup into the folder,
+    // and that backup, left to end, is sound.
+    const QString after = dir.filePath("danach.tar.gz");
+    ASSERT_EQ(test::runCli({"backup", "--home", home, "--out", after}).exitCode, 0);
+    EXPECT_TRUE(core::Backup::inspect(after).problem.isEmpty());
     EXPECT_EQ(QDir(dir.path()).entryList({".orvanto-sicherung-*"}, QDir::Dirs | QDir::Hidden), QStringList());
 }
