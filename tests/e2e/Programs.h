@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,10 @@ struct CliRun
     QString out;
     QString err;
 };
+
+// Every file under `home` (or those matching `nameFilters`) by its relative path, with its
+// contents' hash, so that any change shows.
+QMap<QString, QByteArray> fileSums(const QString& home, const QStringList& nameFilters = {});
 
 // Runs the headless program to its end with the arguments and standard input given; a crash
 // gives the exit code -1.

@@ -1,8 +1,6 @@
 #include "Programs.h"
 #include "core/backup/Backup.h"
 
-#include <QCryptographicHash>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -12,23 +10,6 @@
 #include <gtest/gtest.h>
 
 using namespace orv;
-
-namespace {
-
-// The checksum of every database of an installation, by its path.
-QMap<QString, QByteArray> databaseSums(const QString& home)
-{
-    QMap<QString, QByteArray> sums;
-    QDirIterator it(home, {"*.s3db"}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile f(it.next());
-        if (f.open(QIODevice::ReadOnly))
-            sums.insert(f.fileName(), QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256));
-    }
-    return sums;
-}
-
-} // namespace
 
 TEST(BackupCommand, BackupAndRestoreWithPasswordFromStandardInput)
 {
@@ -104,7 +85,7 @@ TEST(BackupCommand, KilledBackupLeavesNoArchiveOrASoundOne)
     const test::CliRun imported =
         test::runCli({"import", "--home", home, "--kind", "zmd-csv", "--rebuild", csv.fileName()});
     ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString();
-    const QMap<QString, QByteArray> before = databaseSums(home);
+    const QMap<QString, QByteArray> before = test::fileSums(home, {"*.s3db"});
 
     int killed = 0;
     for (const int delayMs : {30, 100, 250, 500, 800, 1200, 2000}) {
@@ -125,7 +106,7 @@ TEST(BackupCommand, KilledBackupLeavesNoArchiveOrASoundOne)
             EXPECT_TRUE(info.problem.isEmpty()) << info.problem.toStdString();
             EXPECT_GT(info.files, 0);
         }
-        EXPECT_EQ(databaseSums(home), before);
+        EXPECT_EQ(test::fileSums(home, {"*.s3db"}), before);
     }
     // On a busy machine every backup may be killed; on a quiet one the later ones end first.
     EXPECT_GT(killed, 0) << "every backup ended before its kill";

@@ -1,9 +1,7 @@
 #include "Programs.h"
 #include "support/TempInstallation.h"
 
-#include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -21,22 +19,6 @@ using namespace orv;
 // leave every file of the installation as it was.
 
 namespace {
-
-// Every file of the installation with its contents' hash, so that any change shows.
-QMap<QString, QByteArray> checksums(const QString& home)
-{
-    QMap<QString, QByteArray> sums;
-    QDirIterator it(home, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        sums.insert(QDir(home).relativeFilePath(path),
-                    f.open(QIODevice::ReadOnly)
-                        ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
-                        : QByteArray("unreadable"));
-    }
-    return sums;
-}
 
 void overwrite(const QString& file, qint64 at, const QByteArray& bytes)
 {
@@ -90,7 +72,7 @@ TEST(DamagedInstallation, EveryDamageIsNamedInGermanAndNothingChanges)
         const QString home = inst.home();
         const QString master = inst.path("DATEN/daten.s3db");
         c.damage(master);
-        const QMap<QString, QByteArray> before = checksums(home);
+        const QMap<QString, QByteArray> before = test::fileSums(home);
 
         QProcess p;
         const rlim_t limit = c.room == 0 ? 0 : rlim_t(QFileInfo(master).size() + c.room);
@@ -112,6 +94,6 @@ TEST(DamagedInstallation, EveryDamageIsNamedInGermanAndNothingChanges)
                                      .replace(QLatin1String("%1"), QDir::toNativeSeparators(master))
                                      .replace(QLatin1String("%2"), QDir::toNativeSeparators(home));
         EXPECT_TRUE(err.contains(expected)) << err.toStdString() << "\nexpected: " << expected.toStdString();
-        EXPECT_EQ(checksums(home), before);
+        EXPECT_EQ(test::fileSums(home), before);
     }
 }
