@@ -85,6 +85,46 @@ TEST(Backup, RestoresTheSavedStateAndKeepsTheReplacedOneFirst)
     EXPECT_EQ(organisations(inst.home()), (QStringList{"Ortsverband Nord", "Ortsverband Süd"}));
 }
 
+TEST(Backup, BackupsWithinOneSecondKeepApartAndDated)
+{
+    QTemporaryDir folder;
+    QStringList paths;
+    for (const bool encrypted : {true, false, true}) {
+        const QString path = core::Backup::newArchivePath(folder.path(), encrypted);
+        ASSERT_FALSE(paths.contains(path));
+        EXPECT_TRUE(core::Backup::isBackupName(QFileInfo(path).fileName())) << path.toStdString();
+        const QString plain = folder.filePath(QStringLiteral("inhalt"));
+        QFile file(plain);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        file.close();
+        if (encrypted)
+            ASSERT_EQ(core::BackupCipher::encrypt(plain, path, QStringLiteral("geheim")), QString());
+        else
+            ASSERT_TRUE(QFile::rename(plain, path));
+        paths << path;
+    }
+    // An encrypted backup is dated by its name alone.
+    EXPECT_TRUE(core::Backup::inspect(paths.last()).created.isValid());
+
+    // A restore right after a backup keeps the current state beside it, not in its place.
+    test::TempInstallation inst;
+    QTemporaryDir same;
+    const QString archive = core::Backup::newArchivePath(same.path(), false);
+    ASSERT_TRUE(core::Backup::create(inst.home(), archive).ok);
+    const auto fileSum = [](const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+    };
+    const QByteArray kept = fileSum(archive);
+    const core::Backup::Result restored = core::Backup::restore(inst.home(), archive, {}, same.path());
+    ASSERT_TRUE(restored.ok) << restored.error.toStdString();
+    EXPECT_NE(restored.path, archive);
+    EXPECT_EQ(fileSum(archive), kept);
+    EXPECT_EQ(core::Backup::list(same.path()).size(), 2);
+}
+
 TEST(Backup, CopiesOnlyCommittedDataWhileAnotherConnectionWrites)
 {
     test::TempInstallation inst;

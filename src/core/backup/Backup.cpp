@@ -371,6 +371,23 @@ QString Backup::fileName(const QDateTime& when, bool encrypted)
              encrypted ? QStringLiteral(".aes") : QString());
 }
 
+QString Backup::newArchivePath(const QString& folder, bool encrypted)
+{
+    const QDir dir(folder);
+    const QString name = fileName(QDateTime::currentDateTime(), encrypted);
+    const QString stem = name.left(name.indexOf(QLatin1Char('.')));
+    // Both the plain and the encrypted form of a name count as taken, so a listing sorted by
+    // name keeps the order in which the backups were made.
+    const auto taken = [&dir](const QString& s) {
+        return QFileInfo::exists(dir.filePath(s + QStringLiteral(".tar.gz"))) ||
+               QFileInfo::exists(dir.filePath(s + QStringLiteral(".tar.gz.aes")));
+    };
+    QString chosen = stem;
+    for (int n = 2; taken(chosen); ++n)
+        chosen = stem + QLatin1Char('-') + QString::number(n);
+    return dir.filePath(chosen + name.mid(stem.size()));
+}
+
 bool Backup::isBackupName(const QString& name)
 {
     static const QRegularExpression re(QStringLiteral(R"(^Orvanto-P-Sicherung_.*\.tar\.gz(\.aes)?$)"));
@@ -496,8 +513,9 @@ Backup::Info Backup::inspect(const QString& archivePath)
     info.encrypted = BackupCipher::isEncrypted(archivePath);
     if (info.encrypted) {
         // Without the password only the name tells the date.
-        const QString stamp = fi.fileName().section(QLatin1Char('_'), 1).section(QLatin1Char('.'), 0, 0);
-        info.created = QDateTime::fromString(stamp, QStringLiteral("yyyy-MM-dd_HHmmss"));
+        const QString format = QStringLiteral("yyyy-MM-dd_HHmmss");
+        const QString stamp = fi.fileName().section(QLatin1Char('_'), 1).left(format.size());
+        info.created = QDateTime::fromString(stamp, format);
         return info;
     }
     const Unpacked u = unpack(archivePath, {});
@@ -570,9 +588,7 @@ Backup::Result Backup::restore(const QString& home, const QString& archivePath, 
 
     // The state being replaced is kept first, so a restore of the wrong backup can be undone.
     if (Home::isInstallation(home)) {
-        const Result safety = make(
-            home, QDir(safetyFolder).filePath(fileName(QDateTime::currentDateTime(), !password.isEmpty())),
-            password, true);
+        const Result safety = make(home, newArchivePath(safetyFolder, !password.isEmpty()), password, true);
         if (!safety.ok) {
             result.error =
                 QStringLiteral("Vor der Wiederherstellung konnte der jetzige Stand nicht gesichert werden; "

@@ -33,6 +33,10 @@ public:
 
     // "Orvanto-P-Sicherung_2026-12-14_093000.tar.gz", ".tar.gz.aes" when encrypted.
     static QString fileName(const QDateTime& when, bool encrypted);
+    // A path in folder for a backup made now that no earlier backup holds: two backups within one
+    // second (a restore right after a backup keeps the current state first) get "-2", "-3", ...
+    // after the time, so the later never takes the place of the earlier.
+    static QString newArchivePath(const QString& folder, bool encrypted);
     // True for names that fileName gives.
     static bool isBackupName(const QString& name);
 

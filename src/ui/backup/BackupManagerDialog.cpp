@@ -157,8 +157,7 @@ void BackupManagerDialog::create()
         return;
     }
     const QString folder = QDir::fromNativeSeparators(m_folder->text());
-    const QString path = QDir(folder).filePath(
-        core::Backup::fileName(QDateTime::currentDateTime(), !m_password->text().isEmpty()));
+    const QString path = core::Backup::newArchivePath(folder, !m_password->text().isEmpty());
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const core::Backup::Result result = core::Backup::create(m_ctx.dm.home(), path, m_password->text());
     QApplication::restoreOverrideCursor();
