@@ -47,6 +47,8 @@ ScriptedPrompter& ScriptedPrompter::expectConfirm(const QString& text, bool yes)
 bool ScriptedPrompter::next(Kind kind, const QString& text)
 {
     m_shown << text;
+    if (m_script.empty() && m_unexpected)
+        return *m_unexpected;
     if (m_script.empty()) {
         ADD_FAILURE() << "unexpected " << kindName(kind) << " prompt: \"" << text.toStdString() << "\"";
         return false;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <optional>
 
 namespace orv::test {
 
@@ -25,6 +26,10 @@ public:
     bool warn(const QString& text) override;
     bool confirm(const QString& text) override;
 
+    // From now on a prompt nobody expected is noted and answered with `yes` instead of failing
+    // the test: for walks that take down whatever the program says.
+    void answerUnexpected(bool yes) { m_unexpected = yes; }
+
     // Every text that was shown, in order.
     const QStringList& shown() const { return m_shown; }
     bool allAnswered() const { return m_script.empty(); }
@@ -39,6 +44,7 @@ private:
     bool next(Kind kind, const QString& text);
 
     std::deque<Step> m_script;
+    std::optional<bool> m_unexpected;
     QStringList m_shown;
 };
 
