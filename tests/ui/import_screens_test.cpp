@@ -131,7 +131,8 @@ TEST(ImportScreens, AuthorityImportFromTheMenuToATakenOverType)
                 EXPECT_TRUE(list->currentText().contains("Süd"));
                 test::click(&orgChooser, "weiter");
             });
-            // Once as the import finds no type, once as the chooser opens on the organisation.
+            // Once as the chooser opens on "Nord", once as the user moves on to "Süd": neither
+            // organisation has an election type yet.
             s.app.prompter.expectInform("Für diese Organisation wurde noch keine Wahlart erfasst!")
                 .expectInform("Für diese Organisation wurde noch keine Wahlart erfasst!");
             test::click(&chooser, "weiter");

@@ -149,11 +149,21 @@ QStringList Installer::electionStems()
 
 QString Installer::writeManual(const QString& file) const
 {
+    // The manual with pictures of the screens is written at build time: an installed template
+    // holds it in "manual", a build that is not installed in its own build folder.
+    QString written = QDir(m_templateDir).filePath(QStringLiteral("manual/svp_help.pdf"));
+#ifdef ORV_BUILD_MANUAL
+    if (!QFileInfo::exists(written))
+        written = QStringLiteral(ORV_BUILD_MANUAL);
+#endif
+    if (QFileInfo::exists(written))
+        return QFile::copy(written, file) ? QString()
+                                          : QStringLiteral("Das Handbuch kann nicht geschrieben werden.");
+    // Without it (the manual's writer makes its own installation before the manual exists) the
+    // introduction kept as HTML in the template is printed alone.
     QFile source(QDir(m_templateDir).filePath(QStringLiteral("manual/handbuch.html")));
     if (!source.open(QIODevice::ReadOnly))
         return QStringLiteral("Das Handbuch fehlt in der Installationsvorlage.");
-    // The manual is kept as HTML in the template and printed to PDF here, so it always matches
-    // the program it comes with.
     {
         QTextDocument document;
         document.setHtml(QString::fromUtf8(source.readAll()));
