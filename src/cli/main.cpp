@@ -1,4 +1,6 @@
 #include "cli/BackupCommand.h"
+#include "cli/CheckCommand.h"
+#include "cli/DemoCommand.h"
 #include "cli/ExportCommand.h"
 #include "cli/ImportCommand.h"
 #include "cli/RenderCommand.h"
@@ -16,11 +18,12 @@ namespace {
 
 int usage(QTextStream& err)
 {
-    err << "Aufruf: orvanto init|import|export|render|backup|restore ...\n"
+    err << "Aufruf: orvanto init|demo|import|check|export|render|backup|restore ...\n"
            "  init DIR   legt in DIR eine neue, vollständige Installation an\n"
            "             (eine bestehende Installation wird nicht verändert,\n"
            "             eine unterbrochene wird fertiggestellt)\n"
-        << cli::importUsage() << cli::exportUsage() << cli::renderUsage() << cli::backupUsage();
+        << cli::demoUsage() << cli::importUsage() << cli::checkUsage() << cli::exportUsage()
+        << cli::renderUsage() << cli::backupUsage();
     return 2;
 }
 
@@ -61,8 +64,12 @@ int main(int argc, char** argv)
     const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.size() == 2 && args[0] == QLatin1String("init"))
         return init(args[1], out, err);
+    if (!args.isEmpty() && args[0] == QLatin1String("demo"))
+        return cli::runDemo(args.mid(1), out, err);
     if (!args.isEmpty() && args[0] == QLatin1String("import"))
         return cli::runImport(args.mid(1), out, err);
+    if (!args.isEmpty() && args[0] == QLatin1String("check"))
+        return cli::runCheck(args.mid(1), out, err);
     if (!args.isEmpty() && args[0] == QLatin1String("export"))
         return cli::runExport(args.mid(1), out, err);
     if (!args.isEmpty() && args[0] == QLatin1String("render"))

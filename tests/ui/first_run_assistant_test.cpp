@@ -1,4 +1,5 @@
 #include "core/data/Sql.h"
+#include "core/installation/DemoInstallation.h"
 #include "core/session/SessionWriter.h"
 #include "support/TestApp.h"
 #include "support/WidgetProbe.h"
@@ -116,4 +117,34 @@ TEST(FirstRunAssistant, ClosingMarksTheCurrentOrganisationAndType)
     EXPECT_EQ(app.session.statusLine2(), "Ortsverein - Ratswahl/Stadt");
     EXPECT_EQ(app.session.akt_wahlbereich(), "N");
     EXPECT_FALSE(app.session.menu().value("Wahlkreise")) << "menu rule applied for a direct election";
+}
+
+// A newcomer who wants to look around first: the sample data fill the empty installation, once.
+TEST(FirstRunAssistant, SampleDataFillAnEmptyInstallation)
+{
+    test::TestApp app;
+    app.start();
+    ui::FirstRunAssistantDialog dialog(app.ctx, {});
+    dialog.show();
+    auto* sample = test::child<QPushButton>(dialog, "Beispieldaten");
+    EXPECT_EQ(sample->text(), "Beispieldaten laden …");
+    ASSERT_TRUE(sample->isEnabled());
+
+    app.prompter.expectWarn(core::DemoInstallation::question(), false);
+    test::click(&dialog, "Beispieldaten");
+    EXPECT_EQ(statuses(dialog), "FEHLT !|FEHLT !|FEHLT !|FEHLT !|FEHLT !");
+    EXPECT_EQ(app.inst.dm().wahlen().count(), 0);
+
+    app.prompter.expectWarn(core::DemoInstallation::question(), true);
+    test::click(&dialog, "Beispieldaten");
+    test::keepPicture(dialog, "hinweis_erstinstallation_beispieldaten");
+    EXPECT_EQ(statuses(dialog), "OK|OK|OK|OK|OK");
+    EXPECT_FALSE(sample->isEnabled()) << "the installation holds data now";
+    EXPECT_EQ(app.inst.dm().bew().count(), 40);
+    EXPECT_EQ(app.session.statusLine2(), "Ortsverband Wiesenbrück - Ratswahl/Stadt Wiesenbrück");
+    test::click(&dialog, "Button1");
+    EXPECT_EQ(core::Sql::scalar(app.inst.dm().datDb(),
+                                "select group_concat(WAHLART_BEZ) from wahlart where wa_kennz = 'X'"),
+              "Ratswahl");
+    EXPECT_TRUE(app.prompter.allAnswered());
 }

@@ -1,3 +1,4 @@
+#include "core/installation/DemoInstallation.h"
 #include "core/session/MenuRule.h"
 #include "core/session/SessionWriter.h"
 #include "support/TestApp.h"
@@ -99,6 +100,33 @@ TEST(MainWindow, ShowsTheStateItWasStartedWith)
     write.publish();
     EXPECT_TRUE(item(w, "rep_lw")->isVisible());
     EXPECT_EQ(labelText(w, "StatusBar2Panel"), "anders");
+}
+
+// The sample data entered once, then a start of the program on them: it stands on the council
+// election the sample data marked.
+TEST(MainWindow, OpensOnTheSampleElection)
+{
+    test::TestApp app;
+    {
+        core::Session filling;
+        ASSERT_TRUE(core::DemoInstallation(app.inst.dm(), filling, app.prompter).fill());
+    }
+    app.start();
+    EXPECT_EQ(app.assistant.shown, 0);
+    ui::MainWindow w(app.ctx);
+    w.show();
+    test::keepPicture(w, "haupt_beispieldaten");
+    EXPECT_EQ(labelText(w, "DBText1"), "Niedersachsen");
+    EXPECT_EQ(labelText(w, "DBText2"), "BSL");
+    EXPECT_EQ(labelText(w, "StatusBar1Panel"), "KOMMUNALWAHL - 12.09.27 / Benutzer: Karin Lüdtke");
+    EXPECT_EQ(labelText(w, "StatusBar2Panel"),
+              "Ortsverband Wiesenbrück der BSL - Ratswahl/Stadt Wiesenbrück");
+    EXPECT_EQ(app.session.akt_land_wahl(), "14");
+    EXPECT_EQ(app.session.akt_wahlbereich(), "J");
+    EXPECT_EQ(app.session.akt_wvs_art(), "WK");
+    EXPECT_EQ(app.session.currentWkNr(), "1");
+    EXPECT_TRUE(item(w, "rep_kw")->isVisible());
+    EXPECT_TRUE(app.prompter.allAnswered());
 }
 
 TEST(MainWindow, CompleteMenuWithNamesCaptionsAndUsability)

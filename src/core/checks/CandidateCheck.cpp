@@ -238,6 +238,56 @@ qint64 CandidateCheck::exportRowCount(const DataModule& dm)
     return exportTable(dm).count();
 }
 
+std::vector<Row> CandidateCheck::exportRows(const DataModule& dm)
+{
+    if (exportRowCount(dm) == 0)
+        return {};
+    return exportTable(dm).rows(
+        {}, {},
+        QStringLiteral("wa_nr, cast(wk_nr as integer), wk_nr, cast(bew_nr as integer), "
+                       "bew_nr"));
+}
+
+QStringList CandidateCheck::faults(const Row& r)
+{
+    // The labels of the candidate screen's fields, in the order the screen shows them.
+    static const std::pair<const char*, const char*> kLabels[] = {
+        {"bew_anrede", "Anrede"},
+        {"bew_vorname", "Vorname(n)"},
+        {"bew_rufname", "Rufname"},
+        {"bew_nachname", "Nachname"},
+        {"bew_strasse", "Straße"},
+        {"bew_plz", "Postleitzahl"},
+        {"bew_ort", "Ort"},
+        {"bew_gebdat", "Geburtsdatum"},
+        {"bew_geb_jahr", "Geburtsjahr"},
+        {"bew_gebort", "Geburtsort"},
+        {"bew_beruf", "Beruf/Stand"},
+        {"bew_staat_angeh", "Staatsangehörigkeit"},
+        {"bew_pass_art", "Art des Ausweisdokuments"},
+        {"bew_pass_nr", "Ausweisnummer"},
+        {"bew_pass_dat_ausst", "Ausstellungsdatum des Ausweises"},
+        {"bew_pass_beh_ausst", "ausstellende Behörde des Ausweises"}};
+    QStringList found;
+    if (!isEmpty(r, "doppel"))
+        found << QStringLiteral("doppelt erfasst");
+    if (text(r, "bew_nr") == kMissing)
+        found << QStringLiteral("Listenposition fehlt");
+    for (const auto& [column, label] : kLabels) {
+        const QString value = text(r, QLatin1String(column));
+        if (value == kMissing)
+            found << QString::fromUtf8(label) + QStringLiteral(" fehlt");
+        else if (value.endsWith(kIncomplete))
+            found << QStringLiteral("%1 unvollständig (%2)")
+                         .arg(QString::fromUtf8(label), value.chopped(kIncomplete.size()).trimmed());
+    }
+    // A birth date of the wrong form, and in a direct election a missing day of birth or date of
+    // residence, list the candidate without a marker.
+    if (found.isEmpty())
+        found << QStringLiteral("Angaben unvollständig");
+    return found;
+}
+
 void CandidateCheck::run(Run kind)
 {
     const QString wst = m_session.currentWahlNr();

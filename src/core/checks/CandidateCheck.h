@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/data/Sql.h"
 #include "core/reports/ReportRenderer.h"
 
 #include <functional>
+#include <vector>
 
 namespace orv::core {
 
@@ -33,6 +35,11 @@ public:
 
     // The rows the last check left in `export`.
     static qint64 exportRowCount(const DataModule& dm);
+    // Those rows by area and candidate number, each number in its numeric order.
+    static std::vector<Row> exportRows(const DataModule& dm);
+    // What a row of `export` says is wrong with the candidate, one German phrase per fault
+    // ("Geburtsort fehlt", "doppelt erfasst", ...), read from the markers the check wrote.
+    static QStringList faults(const Row& exportRow);
 
 private:
     enum class Run { Completeness, CompletenessForMail, LetterControl };

@@ -1,11 +1,13 @@
 #include "ui/installation/FirstRunAssistantDialog.h"
 
 #include "core/data/DatabaseError.h"
+#include "core/installation/DemoInstallation.h"
 #include "core/installation/FirstRunChecks.h"
 #include "core/platform/Prompter.h"
 #include "core/session/Session.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -99,10 +101,19 @@ FirstRunAssistantDialog::FirstRunAssistantDialog(AppContext& ctx, Openers opener
         ++r;
     }
     layout->addLayout(grid);
+    auto* bottom = new QHBoxLayout;
+    // Sample data to look around with, offered while the installation holds nothing of its own.
+    m_demo = new QPushButton(QStringLiteral("Beispieldaten laden …"), this);
+    m_demo->setObjectName(QStringLiteral("Beispieldaten"));
+    m_demo->setToolTip(QStringLiteral("Nur in einer Installation ohne eigene Daten möglich."));
+    connect(m_demo, &QPushButton::clicked, this, &FirstRunAssistantDialog::loadDemo);
+    bottom->addWidget(m_demo);
+    bottom->addStretch();
     auto* finish = new QPushButton(QStringLiteral("Assistenten beenden."), this);
     finish->setObjectName(QStringLiteral("Button1"));
     connect(finish, &QPushButton::clicked, this, &QDialog::accept);
-    layout->addWidget(finish, 0, Qt::AlignRight);
+    bottom->addWidget(finish);
+    layout->addLayout(bottom);
 }
 
 void FirstRunAssistantDialog::run(const std::function<void()>& opener)
@@ -112,9 +123,19 @@ void FirstRunAssistantDialog::run(const std::function<void()>& opener)
     refreshStatus();
 }
 
+void FirstRunAssistantDialog::loadDemo()
+{
+    core::guarded(m_ctx.prompter, [this] {
+        if (m_ctx.prompter.warn(core::DemoInstallation::question()))
+            core::DemoInstallation(m_ctx.dm, m_ctx.session, m_ctx.prompter).fill();
+    });
+    refreshStatus();
+}
+
 void FirstRunAssistantDialog::refreshStatus()
 {
     core::guarded(m_ctx.prompter, [this] {
+        m_demo->setEnabled(core::DemoInstallation(m_ctx.dm, m_ctx.session, m_ctx.prompter).possible());
         const auto s = core::FirstRunChecks(m_ctx.dm, m_ctx.session, m_ctx.prompter).status();
         const bool ok[] = {s.party, s.organisation, s.electionTypes, s.users, s.elections};
         for (int i = 0; i < 5; ++i) {

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QLabel;
+class QPushButton;
 
 namespace orv::ui {
 
@@ -36,10 +37,12 @@ protected:
 
 private:
     void run(const std::function<void()>& opener);
+    void loadDemo();
 
     AppContext& m_ctx;
     Openers m_openers;
     QLabel* m_status[5];
+    QPushButton* m_demo;
 };
 
 } // namespace orv::ui
