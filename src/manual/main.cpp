@@ -157,8 +157,12 @@ QStringList captions(QWidget& screen)
     for (QWidget* w : screen.findChildren<QWidget*>()) {
         if (!w->isVisibleTo(&screen))
             continue;
-        if (auto* label = qobject_cast<QLabel*>(w))
-            add(label->text());
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            // A label names a field when it ends with a colon or leads to the field; the others
+            // show values of the sample data.
+            if (label->buddy() || label->text().trimmed().endsWith(QLatin1Char(':')))
+                add(label->text());
+        }
         else if (auto* box = qobject_cast<QGroupBox*>(w))
             add(box->title());
         else if (auto* button = qobject_cast<QAbstractButton*>(w))
