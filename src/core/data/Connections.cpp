@@ -64,7 +64,7 @@ QString Connections::connectionName(Role role) const
     return roleName(role) + QLatin1Char('#') + m_tag;
 }
 
-QString Connections::checkFile(const QString& file)
+QString Connections::checkFile(const QString& file, bool forReading)
 {
     const QFileInfo info(file);
     auto fail = [&](const QString& reason) {
@@ -82,6 +82,8 @@ QString Connections::checkFile(const QString& file)
     // which SQLite would silently treat as a new database) is refused.
     if (f.read(16) != QByteArray("SQLite format 3\0", 16))
         return fail(QStringLiteral("Die Datei ist keine SQLite-Datenbank."));
+    if (forReading)
+        return {};
     // The owner's write bit counts too: a file made read-only on purpose stays untouched even
     // for an administrator, who could otherwise write it.
     if (!info.isWritable() || !info.permission(QFile::WriteOwner))
@@ -94,13 +96,15 @@ QString Connections::checkFile(const QString& file)
 
 QString Connections::open(Role role, const QString& file)
 {
-    if (const QString problem = checkFile(file); !problem.isEmpty())
+    if (const QString problem = checkFile(file, m_readOnly); !problem.isEmpty())
         return problem;
     close(role);
     const QString name = connectionName(role);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(file);
+        if (m_readOnly)
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         QSqlError error;
         if (!db.open()) {
             error = db.lastError();

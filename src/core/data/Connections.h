@@ -21,6 +21,10 @@ public:
     // success, else a message for the user that names the file and the reason. A file that is
     // missing, unreadable, read-only or not an SQLite database is never created or changed.
     QString open(Role role, const QString& file);
+    // From now on files are opened for reading only, and a file that cannot be written is no
+    // fault: for an installation on a medium that cannot be written to.
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    bool readOnly() const { return m_readOnly; }
     void close(Role role);
 
     QSqlDatabase db(Role role) const;
@@ -28,12 +32,13 @@ public:
     static QString roleName(Role role);
 
     // Checks a file without opening a connection; empty when it is a usable SQLite database.
-    static QString checkFile(const QString& file);
+    static QString checkFile(const QString& file, bool forReading = false);
 
 private:
     QString connectionName(Role role) const;
     QString m_tag;
     QString m_files[4];
+    bool m_readOnly = false;
 };
 
 } // namespace orv::core

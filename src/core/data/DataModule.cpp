@@ -42,6 +42,7 @@ QString DataModule::defaultElectionFolder() const
 QString DataModule::openAll()
 {
     const QDir home(m_home);
+    m_connections.setReadOnly(Home::onReadOnlyMedium(m_home));
     if (QString e = m_connections.open(Connections::or_stamm, Home::masterDatabase(m_home)); !e.isEmpty())
         return e;
     if (QString e = switchElectionDatabase(defaultElectionFolder()); !e.isEmpty())
@@ -58,7 +59,7 @@ QString DataModule::switchElectionDatabase(const QString& dataFolder)
 {
     const QString file = QDir(dataFolder).filePath(QStringLiteral("dat.s3db"));
     // Check before closing, so a missing file leaves the current election database open.
-    if (QString e = Connections::checkFile(file); !e.isEmpty())
+    if (QString e = Connections::checkFile(file, m_connections.readOnly()); !e.isEmpty())
         return e;
     return m_connections.open(Connections::or_dat, file);
 }

@@ -57,6 +57,14 @@ QString masterDatabase(const QString& home)
     return QDir(home).filePath(QStringLiteral("DATEN/daten.s3db"));
 }
 
+bool onReadOnlyMedium(const QString& home)
+{
+    // The owner's write bit counts as well as the right to write, which an administrator has on
+    // any folder of a writable medium.
+    const QFileInfo folder(home);
+    return folder.isDir() && (!folder.isWritable() || !folder.permission(QFile::WriteOwner));
+}
+
 QString begunMarker(const QString& home)
 {
     return QDir(home).filePath(QStringLiteral("installation.begonnen"));

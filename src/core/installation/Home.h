@@ -13,6 +13,10 @@ namespace Home {
 QString resolve(const QString& commandLineHome, const Environment& env, const QString& executableFolder);
 bool isInstallation(const QString& home);
 QString masterDatabase(const QString& home);
+// Whether the installation cannot be written to as a whole: it lies on a medium that cannot be
+// written to (a CD, a write-protected stick, a read-only share), or its folder was made read-only
+// on purpose. Such an installation is opened for reading only.
+bool onReadOnlyMedium(const QString& home);
 
 // Creating an installation leaves a marker of its start first and one of its end last, so a
 // creation cut short is never taken for a finished one.

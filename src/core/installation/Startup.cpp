@@ -17,6 +17,8 @@
 #include "core/session/StateSwitch.h"
 #include "core/updates/UpdateReminder.h"
 
+#include <QDir>
+
 namespace orv::core {
 
 namespace {
@@ -56,9 +58,13 @@ QString Startup::runSteps()
     write.set_pfad_programm(m_dm.home());
     if (QString error = m_dm.openAll(); !error.isEmpty())
         return error;
+    // Nothing can be saved there; the user learns it before the first change, not from it.
+    const bool readOnly = m_dm.connections().readOnly();
+    if (readOnly)
+        m_prompter.inform(readOnlyMessage(m_dm.home()));
 
     // The state is asked for until it is answered: without it new elections get no folders.
-    if (StateSwitch states(m_dm, m_session); states.chosen().isEmpty())
+    if (StateSwitch states(m_dm, m_session); states.chosen().isEmpty() && !readOnly)
         if (const QString chosen = m_assistant.chooseState(StateSwitch::names()); !chosen.isEmpty())
             states.choose(chosen);
 
@@ -86,11 +92,13 @@ QString Startup::runSteps()
     StateRules rules(m_dm, m_session, m_prompter);
     rules.refreshStatusLine1();
 
-    if (m_dm.stamm().count() == 0)
+    // The assistant is there to enter data, which such an installation cannot take.
+    if (m_dm.stamm().count() == 0 && !readOnly)
         m_assistant.show();
     const auto stammNow = m_dm.stamm().first();
-    if (m_dm.mandant().count() == 0 || m_dm.wahlen().count() == 0 || !stammNow ||
-        Rows::text(*stammNow, db::stamm::P_BEZ).isEmpty())
+    if ((m_dm.mandant().count() == 0 || m_dm.wahlen().count() == 0 || !stammNow ||
+         Rows::text(*stammNow, db::stamm::P_BEZ).isEmpty()) &&
+        !readOnly)
         m_assistant.show();
 
     if (m_dm.mandant().count() == 0)
@@ -168,9 +176,20 @@ void Startup::restoreElectionType()
     sortAreasByRank(m_session);
 }
 
+QString Startup::readOnlyMessage(const QString& home)
+{
+    return QStringLiteral("Die Installation \"%1\" ist schreibgeschützt (zum Beispiel auf einer CD, einem "
+                          "schreibgeschützten Speicherstick oder Netzlaufwerk).\n"
+                          "Orvanto (P) öffnet sie nur zum Lesen: Änderungen können nicht gespeichert werden.")
+        .arg(QDir::toNativeSeparators(home));
+}
+
 void Startup::remindOfUpdates(DataModule& dm, Session& session, Prompter& prompter, const Clock& clock,
                               UpdateScreen& updates)
 {
+    // An update could not be stored in an installation that cannot be written to.
+    if (dm.connections().readOnly())
+        return;
     const auto stamm = dm.stamm().first();
     if (!stamm)
         return;

@@ -32,6 +32,9 @@ public:
                               "eine Stammwahl, deren Datenbank vorhanden ist.");
     }
 
+    // Told at start when the installation cannot be written to.
+    static QString readOnlyMessage(const QString& home);
+
     // When the main window is shown: asks whether to open the update screen when the last check
     // is too long ago or never happened.
     static void remindOfUpdates(DataModule& dm, Session& session, Prompter& prompter, const Clock& clock,
