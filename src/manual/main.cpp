@@ -162,8 +162,7 @@ QStringList captions(QWidget& screen)
             // show values of the sample data.
             if (label->buddy() || label->text().trimmed().endsWith(QLatin1Char(':')))
                 add(label->text());
-        }
-        else if (auto* box = qobject_cast<QGroupBox*>(w))
+        } else if (auto* box = qobject_cast<QGroupBox*>(w))
             add(box->title());
         else if (auto* button = qobject_cast<QAbstractButton*>(w))
             add(button->text());
@@ -213,8 +212,9 @@ QString writeBook(ui::MainWindow& window, const QString& intro, const QList<Sect
 {
     QString html = intro;
     html.remove(QRegularExpression(QStringLiteral("</body>\\s*</html>\\s*$")));
-    html += QStringLiteral("<h2>Die Masken im Einzelnen</h2>\n<p>Die Bilder zeigen die Masken mit den Beispieldaten "
-                           "einer Kommunalwahl in Niedersachsen (<tt>orvanto demo</tt>).</p>\n");
+    html += QStringLiteral(
+        "<h2>Die Masken im Einzelnen</h2>\n<p>Die Bilder zeigen die Masken mit den Beispieldaten "
+        "einer Kommunalwahl in Niedersachsen (<tt>orvanto demo</tt>).</p>\n");
     int number = 0;
     const auto addPicture = [&](const QImage& image) {
         const QString name = QStringLiteral("bild%1.png").arg(++number);
@@ -299,7 +299,8 @@ int main(int argc, char* argv[])
     core::SystemEnvironment env;
     core::AppContext ctx{dm, session, prompter, launcher, mail, clock, env};
     NoAssistant assistant;
-    if (const QString failed = core::Startup(dm, session, prompter, assistant, env).run(); !failed.isEmpty()) {
+    if (const QString failed = core::Startup(dm, session, prompter, assistant, env).run();
+        !failed.isEmpty()) {
         err << failed << '\n';
         return 1;
     }
