@@ -88,6 +88,10 @@ TEST(DemoCommand, MakesAnInstallationWhoseCheckFindsItsThreeGapsAndWhoseFormsPri
         EXPECT_TRUE(render.out.startsWith(f.pages)) << render.out.toStdString();
         EXPECT_TRUE(pdfText(pdf).contains(f.text)) << f.args.join(' ').toStdString();
     }
+    // Every name fits the character set of the authority's transfer files.
+    const test::CliRun transfer =
+        test::runCli({"export", "--home", home, "--kind", "W", "--out", parent.filePath("wrs.csv")});
+    EXPECT_EQ(transfer.exitCode, 0) << transfer.err.toStdString();
 }
 
 TEST(DemoCommand, RefusesAFolderInUseAndTheCheckRefusesWhatItCannotCheck)
