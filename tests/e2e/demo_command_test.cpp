@@ -76,7 +76,7 @@ TEST(DemoCommand, MakesAnInstallationWhoseCheckFindsItsThreeGapsAndWhoseFormsPri
     };
     const Form forms[] = {
         // The consent declarations of area 1: its eight German candidates; the Austrian has her own.
-        {{"--code", "052561_bew_kw", "--area", "1"}, "8 Seiten", "Jürgen Weiß"},
+        {{"--code", "052561_bew_kw", "--area", "1"}, "8 Seiten", "Weiß"},
         {{"--code", "0525615_bew_kw", "--area", "1"}, "1 Seiten", "Gruber"},
         {{"--code", "052567"}, "", "Gasthaus „Zur Linde“"},
     };
@@ -88,6 +88,10 @@ TEST(DemoCommand, MakesAnInstallationWhoseCheckFindsItsThreeGapsAndWhoseFormsPri
         EXPECT_TRUE(render.out.startsWith(f.pages)) << render.out.toStdString();
         EXPECT_TRUE(pdfText(pdf).contains(f.text)) << f.args.join(' ').toStdString();
     }
+    // Every name fits the character set of the authority's transfer files.
+    const test::CliRun transfer =
+        test::runCli({"export", "--home", home, "--kind", "W", "--out", parent.filePath("wrs.csv")});
+    EXPECT_EQ(transfer.exitCode, 0) << transfer.err.toStdString();
 }
 
 TEST(DemoCommand, RefusesAFolderInUseAndTheCheckRefusesWhatItCannotCheck)

@@ -125,7 +125,10 @@ TEST(MainWindow, OpensOnTheSampleElection)
     EXPECT_EQ(app.session.akt_wahlbereich(), "J");
     EXPECT_EQ(app.session.akt_wvs_art(), "WK");
     EXPECT_EQ(app.session.currentWkNr(), "1");
-    EXPECT_TRUE(item(w, "rep_kw")->isVisible());
+    // Niedersachsen, municipal, areas: candidates, trustees and areas are at hand, the check too.
+    for (const char* name : {"BewerberDaten1", "Vertrauenspersonen1", "Wahlkreise"})
+        EXPECT_TRUE(item(w, name)->isVisible()) << name;
+    EXPECT_TRUE(item(w, "vollstaendigkeitspruefung")->isEnabled());
     EXPECT_TRUE(app.prompter.allAnswered());
 }
 

@@ -69,12 +69,15 @@ QVariant ElectionService::save(const QVariant& id, const ElectionValues::DateCol
     const QString nr = key.toString();
     wahlen.update(key, {{db::wahlen::NR, nr}});
 
-    auto types = m_dm.wahlart();
-    for (const Row& type : types.rows(QStringLiteral("cast(WST_NR as text) = ?"), {nr}))
-        types.update(Rows::value(type, db::wahlart::WA_NR),
-                     {{db::wahlart::wahljahr, date.wahljahr},
-                      {db::wahlart::wahldatum, date.wahldatum},
-                      {db::wahlart::wahldatum_dat, date.wahldatum_dat}});
+    {
+        // The repository holds the open election database, which the switch below may replace.
+        auto types = m_dm.wahlart();
+        for (const Row& type : types.rows(QStringLiteral("cast(WST_NR as text) = ?"), {nr}))
+            types.update(Rows::value(type, db::wahlart::WA_NR),
+                         {{db::wahlart::wahljahr, date.wahljahr},
+                          {db::wahlart::wahldatum, date.wahldatum},
+                          {db::wahlart::wahldatum_dat, date.wahldatum_dat}});
+    }
 
     // The first election of an installation is the one everything entered next belongs to.
     if (!wahlen.marked(db::wahlen::wa_kennz))

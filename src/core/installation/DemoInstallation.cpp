@@ -140,7 +140,7 @@ const Person kNordstadt[] = {
     {"Frau", "", "Sabine", "", "Stöver", "Fliederweg", "2", "", "25.09.", "1966", "Wiesenbrück", "", true},
     {"Herr", "", "Ole", "", "Claußen", "Nordring", "12", "", "14.04.", "2001", "Wiesenbrück", "Auszubildender", false},
     {"Frau", "", "Ingrid", "", "Möhle", "Birkenallee", "3", "", "01.03.", "1949", "Hamburg", "Rentnerin", true},
-    {"Herr", "", "Mehmet", "", "Yılmaz", "Heideweg", "20", "", "30.06.", "1982", "Wiesenbrück", "Kfz-Mechatroniker", true},
+    {"Herr", "", "Mehmet", "", "Yilmaz", "Heideweg", "20", "", "30.06.", "1982", "Wiesenbrück", "Kfz-Mechatroniker", true},
 };
 const Person kMuehlenviertel[] = {
     {"Frau", "", "Heike", "", "Dreßler", "Mühlenstraße", "12", "", "16.08.", "1970", "Wolfsburg", "Verwaltungsfachangestellte", true},
