@@ -91,6 +91,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Orvanto-P"));
     QApplication::setApplicationDisplayName(QStringLiteral("Orvanto-P"));
     QApplication::setApplicationVersion(QStringLiteral("2.0.16"));
+    // Ties the windows to the installed desktop entry, whose icon the desktop then shows.
+    QApplication::setDesktopFileName(QStringLiteral("de.orvanto.orvanto_p"));
     QApplication::setStyle(QStringLiteral("Fusion"));
     const ui::GermanLanguage german;
 
