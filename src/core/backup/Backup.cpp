@@ -211,9 +211,18 @@ Unpacked unpack(const QString& tarPath, const QString& target)
         if (archive_entry_filetype(e) == AE_IFDIR)
             continue;
         if (archive_entry_filetype(e) != AE_IFREG || !isSafeRelativePath(name) || seen.contains(name)) {
+            // A damaged archive can read as an entry with a garbled name before its damage shows
+            // further on; then the damage is what the user is told.
+            int drained = ARCHIVE_OK;
+            while ((drained = archive_read_data_skip(a.get())) == ARCHIVE_OK &&
+                   (drained = archive_read_next_header(a.get(), &e)) == ARCHIVE_OK) {
+            }
             result.error =
-                QStringLiteral("Die Datensicherung \"%1\" enthält einen unzulässigen Eintrag: \"%2\"")
-                    .arg(shown, name);
+                drained == ARCHIVE_EOF
+                    ? QStringLiteral("Die Datensicherung \"%1\" enthält einen unzulässigen Eintrag: \"%2\"")
+                          .arg(shown, name)
+                    : QStringLiteral("Die Datensicherung \"%1\" ist beschädigt: %2")
+                          .arg(shown, QString::fromUtf8(archive_error_string(a.get())));
             return result;
         }
         seen.insert(name);
