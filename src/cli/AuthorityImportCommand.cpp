@@ -1,12 +1,12 @@
 #include "cli/AuthorityImportCommand.h"
 
+#include "cli/FinishedInstallation.h"
 #include "cli/HeadlessPrompter.h"
 #include "cli/NoAssistant.h"
 
 #include "core/data/DataModule.h"
 #include "core/data/DatabaseError.h"
 #include "core/imports/AuthorityImport.h"
-#include "core/installation/Home.h"
 #include "core/installation/InstanceLock.h"
 #include "core/installation/Startup.h"
 #include "core/platform/SystemPlatform.h"
@@ -21,12 +21,8 @@ namespace orv::cli {
 int importAuthority(const QString& home, const QString& file, QTextStream& out, QTextStream& err)
 {
     const QString dir = QDir(home).absolutePath();
-    const core::Home::Inspection inspection = core::Home::inspect(dir);
-    if (inspection.state != core::Home::State::Complete && inspection.state != core::Home::State::Unmarked) {
-        err << (inspection.problem.isEmpty() ? QStringLiteral("In „%1“ liegt keine fertige Installation.")
-                                                   .arg(QDir::toNativeSeparators(dir))
-                                             : inspection.problem)
-            << '\n';
+    if (const QString refused = notAFinishedInstallation(dir); !refused.isEmpty()) {
+        err << refused << '\n';
         return 1;
     }
     core::DataModule dm(dir);

@@ -1,5 +1,6 @@
 #include "cli/CheckCommand.h"
 
+#include "cli/FinishedInstallation.h"
 #include "cli/HeadlessPrompter.h"
 #include "cli/NoAssistant.h"
 #include "core/checks/CandidateCheck.h"
@@ -7,7 +8,6 @@
 #include "core/data/DataModule.h"
 #include "core/data/DatabaseError.h"
 #include "core/data/Rows.h"
-#include "core/installation/Home.h"
 #include "core/installation/Startup.h"
 #include "core/platform/SystemPlatform.h"
 #include "core/reports/AreaRule.h"
@@ -55,12 +55,8 @@ QString line(const core::Row& row)
 int check(const QString& home, const QString& area, QTextStream& out, QTextStream& err)
 {
     const QString dir = QDir(home).absolutePath();
-    const core::Home::Inspection inspection = core::Home::inspect(dir);
-    if (inspection.state != core::Home::State::Complete && inspection.state != core::Home::State::Unmarked) {
-        err << (inspection.problem.isEmpty() ? QStringLiteral("In „%1“ liegt keine fertige Installation.")
-                                                   .arg(QDir::toNativeSeparators(dir))
-                                             : inspection.problem)
-            << '\n';
+    if (const QString refused = notAFinishedInstallation(dir); !refused.isEmpty()) {
+        err << refused << '\n';
         return 2;
     }
     core::DataModule dm(dir);

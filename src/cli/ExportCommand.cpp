@@ -1,12 +1,12 @@
 #include "cli/ExportCommand.h"
 
+#include "cli/FinishedInstallation.h"
 #include "cli/HeadlessPrompter.h"
 #include "cli/NoAssistant.h"
 
 #include "core/data/DataModule.h"
 #include "core/data/DatabaseError.h"
 #include "core/exchange/TransferExport.h"
-#include "core/installation/Home.h"
 #include "core/installation/Startup.h"
 #include "core/platform/SystemPlatform.h"
 #include "core/session/Session.h"
@@ -56,12 +56,8 @@ int runExport(const QStringList& args, QTextStream& out, QTextStream& err)
         return 2;
     }
     const QString dir = QDir(parser.value(home)).absolutePath();
-    const core::Home::Inspection inspection = core::Home::inspect(dir);
-    if (inspection.state != core::Home::State::Complete && inspection.state != core::Home::State::Unmarked) {
-        err << (inspection.problem.isEmpty() ? QStringLiteral("In „%1“ liegt keine fertige Installation.")
-                                                   .arg(QDir::toNativeSeparators(dir))
-                                             : inspection.problem)
-            << '\n';
+    if (const QString refused = notAFinishedInstallation(dir); !refused.isEmpty()) {
+        err << refused << '\n';
         return 1;
     }
     core::DataModule dm(dir);

@@ -1,10 +1,10 @@
 #include "cli/RenderCommand.h"
 
+#include "cli/FinishedInstallation.h"
 #include "cli/HeadlessPrompter.h"
 #include "cli/NoAssistant.h"
 #include "core/data/DataModule.h"
 #include "core/data/DatabaseError.h"
-#include "core/installation/Home.h"
 #include "core/installation/Startup.h"
 #include "core/platform/SystemPlatform.h"
 #include "core/reports/AreaRule.h"
@@ -62,12 +62,8 @@ core::ReportJob jobFor(core::ReportJobs& jobs, const Call& call, QString& error)
 int render(const QString& home, const Call& call, const QString& outFile, QTextStream& out, QTextStream& err)
 {
     const QString dir = QDir(home).absolutePath();
-    const core::Home::Inspection inspection = core::Home::inspect(dir);
-    if (inspection.state != core::Home::State::Complete && inspection.state != core::Home::State::Unmarked) {
-        err << (inspection.problem.isEmpty() ? QStringLiteral("In „%1“ liegt keine fertige Installation.")
-                                                   .arg(QDir::toNativeSeparators(dir))
-                                             : inspection.problem)
-            << '\n';
+    if (const QString refused = notAFinishedInstallation(dir); !refused.isEmpty()) {
+        err << refused << '\n';
         return 1;
     }
     core::DataModule dm(dir);

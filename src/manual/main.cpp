@@ -12,6 +12,7 @@
 #include "core/session/AppContext.h"
 #include "core/session/Session.h"
 #include "ui/common/GermanLanguage.h"
+#include "ui/main/MainMenu.h"
 #include "ui/main/MainWindow.h"
 
 #include <QAbstractButton>
@@ -120,27 +121,6 @@ QString withoutMnemonic(QString text)
     return text.trimmed();
 }
 
-// The way through the menu to an item, as the user reads it: "Datei → STAMMWAHLEN → ...".
-QString menuPath(QAction* item)
-{
-    for (QObject* holder : item->associatedObjects())
-        if (auto* menu = qobject_cast<QMenu*>(holder))
-            if (const QString above = menuPath(menu->menuAction()); !above.isEmpty())
-                return above + QStringLiteral(" → ") + withoutMnemonic(item->text());
-    return withoutMnemonic(item->text());
-}
-
-bool reachable(QAction* item)
-{
-    if (!item->isVisible())
-        return false;
-    for (QObject* holder : item->associatedObjects())
-        if (auto* menu = qobject_cast<QMenu*>(holder))
-            if (!reachable(menu->menuAction()))
-                return false;
-    return true;
-}
-
 // The captions a user reads on the screen, in the order of the widget tree, each once.
 QStringList captions(QWidget& screen)
 {
@@ -231,8 +211,8 @@ QString writeBook(ui::MainWindow& window, const QString& intro, const QList<Sect
             return {};
         }
         html += QStringLiteral("<h3>%1</h3>\n<p><i>Menü: %2</i></p>\n<p>%3</p>\n")
-                    .arg(escaped(s.title), escaped(menuPath(item)), s.purpose);
-        if (!reachable(item) || !item->isEnabled()) {
+                    .arg(escaped(s.title), escaped(ui::MainMenu::path(item)), s.purpose);
+        if (!ui::MainMenu::reachable(item) || !item->isEnabled()) {
             err << "Hinweis: \"" << s.command << "\" steht in den Beispieldaten nicht im Menü; ohne Bild.\n";
             continue;
         }

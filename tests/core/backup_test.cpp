@@ -1,9 +1,9 @@
 #include "core/backup/Backup.h"
 #include "core/backup/BackupCipher.h"
+#include "support/FileSums.h"
 #include "support/TempInstallation.h"
 
 #include <QCryptographicHash>
-#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -34,24 +34,6 @@ QStringList organisations(const QString& home)
     }
     QSqlDatabase::removeDatabase(name);
     return result;
-}
-
-// A sum over every file of the installation: names and contents.
-QByteArray treeSum(const QString& home)
-{
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    QStringList files;
-    QDirIterator it(home, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << it.next();
-    files.sort();
-    for (const QString& f : files) {
-        QFile file(f);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        hash.addData(f.toUtf8());
-        hash.addData(file.readAll());
-    }
-    return hash.result().toHex();
 }
 
 } // namespace
@@ -157,7 +139,7 @@ TEST(Backup, EncryptedBackupOpensOnlyWithItsPassword)
     EXPECT_TRUE(core::Backup::inspect(archive).encrypted);
 
     inst.addOrganisation(QStringLiteral("Ortsverband Süd"));
-    const QByteArray before = treeSum(inst.home());
+    const auto before = test::fileSums(inst.home());
     QTemporaryDir safety;
     const struct
     {
@@ -172,7 +154,7 @@ TEST(Backup, EncryptedBackupOpensOnlyWithItsPassword)
         EXPECT_FALSE(r.ok);
         EXPECT_TRUE(r.error.contains(QString::fromUtf8(c.message))) << r.error.toStdString();
     }
-    EXPECT_EQ(treeSum(inst.home()), before);
+    EXPECT_EQ(test::fileSums(inst.home()), before);
     EXPECT_TRUE(QDir(safety.path()).isEmpty());
 
     const core::Backup::Result r = core::Backup::restore(inst.home(), archive, password, safety.path());
@@ -230,13 +212,13 @@ TEST(Backup, DamagedOrForeignArchivesAreRefusedAndChangeNothing)
         {noList, "Inhaltsverzeichnis fehlt"},
         {folder.filePath(QStringLiteral("fehlt.tar.gz")), "wurde nicht gefunden"},
     };
-    const QByteArray before = treeSum(inst.home());
+    const auto before = test::fileSums(inst.home());
     for (const auto& c : cases) {
         const core::Backup::Result r = core::Backup::restore(inst.home(), c.path, {}, folder.path());
         EXPECT_FALSE(r.ok) << c.path.toStdString();
         EXPECT_TRUE(r.error.contains(QString::fromUtf8(c.message))) << r.error.toStdString();
     }
-    EXPECT_EQ(treeSum(inst.home()), before);
+    EXPECT_EQ(test::fileSums(inst.home()), before);
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(inst.home()).absolutePath() + QStringLiteral("/boese.txt")));
     // No safety backup was needed for a restore that never began.
     EXPECT_TRUE(core::Backup::list(folder.path()).isEmpty());

@@ -1,8 +1,6 @@
 #include "Programs.h"
 
-#include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -36,21 +34,6 @@ QProcessEnvironment programEnvironment()
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     return env;
-}
-
-QMap<QString, QByteArray> fileSums(const QString& home, const QStringList& nameFilters)
-{
-    QMap<QString, QByteArray> sums;
-    QDirIterator it(home, nameFilters, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        sums.insert(QDir(home).relativeFilePath(path),
-                    f.open(QIODevice::ReadOnly)
-                        ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
-                        : QByteArray("unreadable"));
-    }
-    return sums;
 }
 
 CliRun runCli(const QStringList& args, const QByteArray& input)

@@ -25,10 +25,6 @@ struct CliRun
     QString err;
 };
 
-// Every file under `home` (or those matching `nameFilters`) by its relative path, with its
-// contents' hash, so that any change shows.
-QMap<QString, QByteArray> fileSums(const QString& home, const QStringList& nameFilters = {});
-
 // Runs the headless program to its end with the arguments and standard input given; a crash
 // gives the exit code -1.
 CliRun runCli(const QStringList& args, const QByteArray& input = {});

@@ -1,5 +1,6 @@
 #include "Programs.h"
 #include "core/backup/Backup.h"
+#include "support/FileSums.h"
 
 #include <QFile>
 #include <QFileInfo>

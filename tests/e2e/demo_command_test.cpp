@@ -1,4 +1,5 @@
 #include "Programs.h"
+#include "support/FileSums.h"
 #include "support/ToolRunner.h"
 
 #include <QDir>

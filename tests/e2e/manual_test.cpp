@@ -1,4 +1,4 @@
-#include "e2e/Programs.h"
+#include "Programs.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,5 @@
 #include "support/TestApp.h"
+#include "ui/main/MainMenu.h"
 #include "ui/main/MainWindow.h"
 
 #include <QAction>
@@ -72,18 +73,6 @@ QString firstLine(const QString& text)
     return text.section(QRegularExpression(QStringLiteral("[\\r\\n]")), 0, 0);
 }
 
-// Whether a user can get to the item: it and every menu above it are shown.
-bool reachable(QAction* item)
-{
-    if (!item->isVisible())
-        return false;
-    for (QObject* holder : item->associatedObjects())
-        if (auto* menu = qobject_cast<QMenu*>(holder))
-            if (!reachable(menu->menuAction()))
-                return false;
-    return true;
-}
-
 // Presses one menu item as a user does and tells, in order, what followed: every screen that
 // opened (by its object name; each is closed again at once, as by a user who only looks), every
 // message (its first line), and every document or program handed to the desktop.
@@ -92,7 +81,7 @@ QString press(ui::MainWindow& window, test::TestApp& app, const QString& name)
     QAction* item = window.menuBar()->findChild<QAction*>(name);
     if (!item)
         return QStringLiteral("missing");
-    if (!reachable(item))
+    if (!ui::MainMenu::reachable(item))
         return QStringLiteral("hidden");
     if (!item->isEnabled())
         return QStringLiteral("disabled");

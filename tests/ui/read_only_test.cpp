@@ -1,12 +1,11 @@
 #include "core/installation/Startup.h"
+#include "support/FileSums.h"
 #include "support/TestApp.h"
 #include "support/WidgetProbe.h"
 #include "ui/main/MainWindow.h"
 #include "ui/masterdata/StammParteiDialog.h"
 
 #include <QAction>
-#include <QCryptographicHash>
-#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,27 +13,6 @@
 #include <gtest/gtest.h>
 
 using namespace orv;
-
-namespace {
-
-QByteArray treeSum(const QString& home)
-{
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    QStringList files;
-    QDirIterator it(home, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << it.next();
-    files.sort();
-    for (const QString& f : files) {
-        QFile file(f);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << f.toStdString();
-        hash.addData(f.toUtf8());
-        hash.addData(file.readAll());
-    }
-    return hash.result();
-}
-
-} // namespace
 
 // An installation on a medium that cannot be written to (here: its folder made read-only) opens
 // for reading with a message first; a change is refused with the database's message and leaves
@@ -48,7 +26,7 @@ TEST(ReadOnlyInstallation, OpensForReadingAfterAMessageAndRefusesChanges)
     const QString nr = app.inst.addElection({.marked = true});
     app.inst.addType({.wst_nr = nr, .md_nr = org, .bez = "Ratswahl", .marked = true});
     const QString home = app.inst.home();
-    const QByteArray before = treeSum(home);
+    const auto before = test::fileSums(home);
     const QFile::Permissions writable = QFile::permissions(home);
     ASSERT_TRUE(QFile::setPermissions(home, QFile::ReadOwner | QFile::ExeOwner));
 
@@ -74,5 +52,5 @@ TEST(ReadOnlyInstallation, OpensForReadingAfterAMessageAndRefusesChanges)
         << app.prompter.shown().join('\n').toStdString();
 
     ASSERT_TRUE(QFile::setPermissions(home, writable));
-    EXPECT_EQ(treeSum(home), before);
+    EXPECT_EQ(test::fileSums(home), before);
 }

@@ -2,6 +2,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSet>
 #include <vector>
 
@@ -193,6 +194,28 @@ void build(QMenuBar* bar)
     // F1 opens the manual, as in every desktop program.
     if (auto* manual = bar->findChild<QAction*>(QStringLiteral("SelvanoPHandbuch1")))
         manual->setShortcut(QKeySequence::HelpContents);
+}
+
+bool reachable(const QAction* item)
+{
+    if (!item->isVisible())
+        return false;
+    for (QObject* holder : item->associatedObjects())
+        if (auto* menu = qobject_cast<QMenu*>(holder))
+            if (!reachable(menu->menuAction()))
+                return false;
+    return true;
+}
+
+QString path(const QAction* item)
+{
+    QString caption = item->text();
+    caption.remove(QRegularExpression(QStringLiteral("&(?=[^&])")));
+    for (QObject* holder : item->associatedObjects())
+        if (auto* menu = qobject_cast<QMenu*>(holder))
+            if (const QString above = path(menu->menuAction()); !above.isEmpty())
+                return above + QStringLiteral(" → ") + caption.trimmed();
+    return caption.trimmed();
 }
 
 const QStringList& itemsWithoutEffect()
