@@ -2,8 +2,10 @@
 #include "core/backup/Backup.h"
 #include "support/FileSums.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -118,4 +120,90 @@ TEST(BackupCommand, KilledBackupLeavesNoArchiveOrASoundOne)
     ASSERT_EQ(test::runCli({"backup", "--home", home, "--out", after}).exitCode, 0);
     EXPECT_TRUE(core::Backup::inspect(after).problem.isEmpty());
     EXPECT_EQ(QDir(dir.path()).entryList({".orvanto-sicherung-*"}, QDir::Dirs | QDir::Hidden), QStringList());
+}
+
+namespace {
+
+// Every table of every database of the installation, as sqlite3 dumps it, by database.
+QMap<QString, QString> dumps(const QString& home)
+{
+    QMap<QString, QString> result;
+    for (const QString& db : test::fileSums(home, {"*.s3db"}).keys()) {
+        QProcess p;
+        p.start("sqlite3", {QDir(home).filePath(db), ".dump"});
+        EXPECT_TRUE(p.waitForFinished(60000));
+        result.insert(db, QString::fromUtf8(p.readAllStandardOutput()));
+    }
+    return result;
+}
+
+QString sqlite(const QString& file, const QString& sql)
+{
+    QProcess p;
+    p.start("sqlite3", {file, sql});
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+// A backup of the sample installation, taken while another program keeps adding organisations,
+// holds a consistent state: sound databases with the writer's rows up to some point, none missing
+// before it. Restored over a changed installation, it brings back every table as it was.
+TEST(BackupCommand, ABackupWhileAnotherProgramWritesIsConsistentAndRestoresEveryTable)
+{
+    QTemporaryDir dir;
+    const QString home = dir.filePath("beispiel");
+    ASSERT_EQ(test::runCli({"demo", home}).exitCode, 0);
+    const QString master = home + "/DATEN/daten.s3db";
+
+    const QString quiet = dir.filePath("ruhig.tar.gz");
+    ASSERT_EQ(test::runCli({"backup", "--home", home, "--out", quiet}).exitCode, 0);
+    const QMap<QString, QString> atBackup = dumps(home);
+    ASSERT_GT(atBackup.size(), 5);
+    ASSERT_TRUE(atBackup.value("DATEN/daten.s3db").contains("Ortsverband Wiesenbrück"));
+
+    QProcess writer;
+    writer.start("python3",
+                 {"-c",
+                  "import sqlite3,sys,time\n"
+                  "db=sqlite3.connect(sys.argv[1],timeout=30)\n"
+                  "n=0\n"
+                  "end=time.time()+float(sys.argv[2])\n"
+                  "while time.time()<end:\n"
+                  "  n+=1\n"
+                  "  with db: db.execute('insert into mandant (BEH_BEZ_01) values (?)',('Schreiber %d'%n,))\n"
+                  "  if n==1: print('begonnen',flush=True)\n"
+                  "print(n)\n",
+                  master, "4"});
+    ASSERT_TRUE(writer.waitForStarted());
+    // The backup starts once the writer has written its first row.
+    ASSERT_TRUE(writer.waitForReadyRead(30000));
+    ASSERT_EQ(writer.readLine().trimmed(), "begonnen");
+    QThread::msleep(200);
+    const QString busy = dir.filePath("waehrend.tar.gz");
+    const test::CliRun made = test::runCli({"backup", "--home", home, "--out", busy});
+    ASSERT_TRUE(writer.waitForFinished(60000));
+    ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+    const int written = writer.readAll().trimmed().toInt();
+
+    const QString elsewhere = dir.filePath("zurueck");
+    const test::CliRun restored = test::runCli({"restore", "--home", elsewhere, busy});
+    ASSERT_EQ(restored.exitCode, 0) << restored.err.toStdString();
+    for (const QString& db : test::fileSums(elsewhere, {"*.s3db"}).keys())
+        EXPECT_EQ(sqlite(QDir(elsewhere).filePath(db), "pragma integrity_check"), "ok") << db.toStdString();
+    const QString rows =
+        sqlite(elsewhere + "/DATEN/daten.s3db",
+               "select count(*) || ' ' || coalesce(max(cast(substr(BEH_BEZ_01, 11) as integer)), 0) "
+               "from mandant where BEH_BEZ_01 like 'Schreiber %'");
+    const int kept = rows.section(' ', 0, 0).toInt();
+    EXPECT_GT(kept, 0) << "the writer was at work before the backup";
+    EXPECT_LE(kept, written);
+    EXPECT_EQ(rows.section(' ', 1, 1).toInt(), kept) << "no row missing before the last one kept";
+
+    // The round trip: the quiet backup over the installation the writer changed.
+    ASSERT_NE(dumps(home), atBackup);
+    const test::CliRun back = test::runCli({"restore", "--home", home, quiet});
+    ASSERT_EQ(back.exitCode, 0) << back.err.toStdString();
+    EXPECT_EQ(dumps(home), atBackup);
 }
