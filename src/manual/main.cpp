@@ -186,13 +186,12 @@ QString escaped(const QString& text)
     return text.toHtmlEscaped();
 }
 
-// The manual's body: the introduction without its closing tags, then the screens.
+// The manual's body: the introduction with the screens where its remark asks for them, else at its
+// end.
 QString writeBook(ui::MainWindow& window, const QString& intro, const QList<Section>& sections,
                   QTextDocument& document, QTextStream& err)
 {
-    QString html = intro;
-    html.remove(QRegularExpression(QStringLiteral("</body>\\s*</html>\\s*$")));
-    html += QStringLiteral(
+    QString html = QStringLiteral(
         "<h2>Die Masken im Einzelnen</h2>\n<p>Die Bilder zeigen die Masken mit den Beispieldaten "
         "einer Kommunalwahl in Niedersachsen (<tt>orvanto demo</tt>).</p>\n");
     int number = 0;
@@ -226,7 +225,14 @@ QString writeBook(ui::MainWindow& window, const QString& intro, const QList<Sect
             html += QStringLiteral("<p><b>Felder und Schaltflächen:</b> %1</p>\n")
                         .arg(escaped(picture->captions.join(QStringLiteral(" · "))));
     }
-    return html + QStringLiteral("</body></html>\n");
+    QString book = intro;
+    static const QRegularExpression place(QStringLiteral("<!-- Hier setzt das Programm[^>]*-->|</body>"));
+    const QRegularExpressionMatch at = place.match(book);
+    if (!at.hasMatch()) {
+        err << "Die Einleitung hat keinen Platz für die Masken.\n";
+        return {};
+    }
+    return book.insert(at.capturedStart(), html);
 }
 
 } // namespace
