@@ -93,13 +93,14 @@ QString Startup::runSteps()
     rules.refreshStatusLine1();
 
     // The assistant is there to enter data, which such an installation cannot take.
-    if (m_dm.stamm().count() == 0 && !readOnly)
-        m_assistant.show();
-    const auto stammNow = m_dm.stamm().first();
-    if ((m_dm.mandant().count() == 0 || m_dm.wahlen().count() == 0 || !stammNow ||
-         Rows::text(*stammNow, db::stamm::P_BEZ).isEmpty()) &&
-        !readOnly)
-        m_assistant.show();
+    if (!readOnly) {
+        if (m_dm.stamm().count() == 0)
+            m_assistant.show();
+        const auto stammNow = m_dm.stamm().first();
+        if (m_dm.mandant().count() == 0 || m_dm.wahlen().count() == 0 || !stammNow ||
+            Rows::text(*stammNow, db::stamm::P_BEZ).isEmpty())
+            m_assistant.show();
+    }
 
     if (m_dm.mandant().count() == 0)
         return {};
