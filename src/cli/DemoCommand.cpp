@@ -56,8 +56,9 @@ QString demoUsage()
 {
     return QStringLiteral("  demo DIR   legt in DIR eine neue Installation mit Beispieldaten an: eine\n"
                           "             erfundene Kommunalwahl in Niedersachsen mit Partei, Organisation,\n"
-                          "             Benutzer, zwei Wahlarten, 40 Bewerbern, Vertrauenspersonen und\n"
-                          "             Mitgliederversammlungen (nur in einem leeren oder neuen Ordner)\n");
+                          "             Benutzer, drei Wahlarten (Rat, Kreistag, Bürgermeister), 41\n"
+                          "             Bewerbern, Vertrauenspersonen und Mitgliederversammlungen\n"
+                          "             (nur in einem leeren oder neuen Ordner)\n");
 }
 
 int runDemo(const QStringList& args, QTextStream& out, QTextStream& err)

@@ -3,6 +3,7 @@
 // pictures are taken from the program itself, opened offscreen on a prepared installation, so the
 // manual shows the screens as they are in this build.
 
+#include "core/data/Columns.h"
 #include "core/data/DataModule.h"
 #include "core/data/DatabaseError.h"
 #include "core/installation/Startup.h"
@@ -10,6 +11,8 @@
 #include "core/platform/Prompter.h"
 #include "core/platform/SystemPlatform.h"
 #include "core/session/AppContext.h"
+#include "core/session/CurrentSelection.h"
+#include "core/session/ElectionTypeSwitch.h"
 #include "core/session/Session.h"
 #include "ui/common/GermanLanguage.h"
 #include "ui/main/MainMenu.h"
@@ -79,10 +82,11 @@ struct Section
     QString command; // object name of the menu item that opens the screen
     QString title;
     QString purpose; // HTML
+    QString type;    // the election type the screen is shown on; empty: the sample's first one
 };
 
-// The text source: a line "command | title", the purpose up to the next empty line; lines
-// starting with '#' are remarks.
+// The text source: a line "command | title" or "command | title | election type", the purpose up
+// to the next empty line; lines starting with '#' are remarks.
 QList<Section> readSections(const QString& file, QString& error)
 {
     QFile in(file);
@@ -103,12 +107,14 @@ QList<Section> readSections(const QString& file, QString& error)
             sections.last().purpose += QLatin1Char(' ') + line.trimmed();
         } else {
             const QStringList head = line.split(QLatin1Char('|'));
-            if (head.size() != 2) {
-                error = QStringLiteral("%1: \"%2\" ist keine Kopfzeile \"Menüpunkt | Überschrift\".")
+            if (head.size() != 2 && head.size() != 3) {
+                error = QStringLiteral("%1: \"%2\" ist keine Kopfzeile \"Menüpunkt | Überschrift\" oder "
+                                       "\"Menüpunkt | Überschrift | Wahlart\".")
                             .arg(file, line);
                 return {};
             }
-            sections.append({head[0].trimmed(), head[1].trimmed(), QString()});
+            sections.append({head[0].trimmed(), head[1].trimmed(), QString(),
+                             head.size() == 3 ? head[2].trimmed() : QString()});
             inPurpose = true;
         }
     }
@@ -181,6 +187,27 @@ std::optional<Picture> takeScreen(QAction* item)
     return taken;
 }
 
+QString currentTypeName(const core::AppContext& ctx)
+{
+    const auto type = core::CurrentSelection::electionType(ctx.dm, ctx.session);
+    return type ? type->value(core::db::wahlart::WAHLART_BEZ).toString() : QString();
+}
+
+// Makes the election type of that name the active one, as the switch screen would, so that the
+// menu offers the screens of its kind.
+bool chooseType(core::AppContext& ctx, ui::MainWindow& window, const QString& name)
+{
+    core::ElectionTypeSwitch chooser(ctx.dm, ctx.session, ctx.prompter);
+    for (const auto& org : chooser.organisations())
+        for (const auto& type : chooser.types(org.md_nr))
+            if (type.wahlart_bez == name) {
+                chooser.commit(org, type);
+                window.refresh();
+                return true;
+            }
+    return false;
+}
+
 QString escaped(const QString& text)
 {
     return text.toHtmlEscaped();
@@ -188,12 +215,14 @@ QString escaped(const QString& text)
 
 // The manual's body: the introduction with the screens where its remark asks for them, else at its
 // end.
-QString writeBook(ui::MainWindow& window, const QString& intro, const QList<Section>& sections,
-                  QTextDocument& document, QTextStream& err)
+QString writeBook(core::AppContext& ctx, ui::MainWindow& window, const QString& intro,
+                  const QList<Section>& sections, QTextDocument& document, QTextStream& err)
 {
+    const QString firstType = currentTypeName(ctx);
     QString html = QStringLiteral(
         "<h2>Die Masken im Einzelnen</h2>\n<p>Die Bilder zeigen die Masken mit den Beispieldaten "
-        "einer Kommunalwahl in Niedersachsen (<tt>orvanto demo</tt>).</p>\n");
+        "einer Kommunalwahl in Niedersachsen (<tt>orvanto demo</tt>): Rats-, Kreistags- und "
+        "Bürgermeisterwahl.</p>\n");
     int number = 0;
     const auto addPicture = [&](const QImage& image) {
         const QString name = QStringLiteral("bild%1.png").arg(++number);
@@ -204,13 +233,20 @@ QString writeBook(ui::MainWindow& window, const QString& intro, const QList<Sect
     };
     html += QStringLiteral("<h3>Das Hauptfenster</h3>\n") + addPicture(window.grab().toImage());
     for (const Section& s : sections) {
+        const QString type = s.type.isEmpty() ? firstType : s.type;
+        if (type != currentTypeName(ctx) && !chooseType(ctx, window, type)) {
+            err << "Die Wahlart \"" << type << "\" ist in den Beispieldaten nicht vorhanden.\n";
+            return {};
+        }
         QAction* item = window.menuBar()->findChild<QAction*>(s.command);
         if (!item) {
             err << "Der Menüpunkt \"" << s.command << "\" ist nicht vorhanden.\n";
             return {};
         }
-        html += QStringLiteral("<h3>%1</h3>\n<p><i>Menü: %2</i></p>\n<p>%3</p>\n")
-                    .arg(escaped(s.title), escaped(ui::MainMenu::path(item)), s.purpose);
+        const QString shownOn =
+            s.type.isEmpty() ? QString() : QStringLiteral(" (bei der Wahlart „%1“)").arg(escaped(s.type));
+        html += QStringLiteral("<h3>%1</h3>\n<p><i>Menü: %2</i>%3</p>\n<p>%4</p>\n")
+                    .arg(escaped(s.title), escaped(ui::MainMenu::path(item)), shownOn, s.purpose);
         if (!ui::MainMenu::reachable(item) || !item->isEnabled()) {
             err << "Hinweis: \"" << s.command << "\" steht in den Beispieldaten nicht im Menü; ohne Bild.\n";
             continue;
@@ -299,7 +335,7 @@ int main(int argc, char* argv[])
     QTextDocument document;
     QString html;
     try {
-        html = writeBook(window, QString::fromUtf8(introFile.readAll()), sections, document, err);
+        html = writeBook(ctx, window, QString::fromUtf8(introFile.readAll()), sections, document, err);
     } catch (const core::DbException& e) {
         err << core::databaseErrorMessage(e) << '\n';
         return 1;

@@ -56,7 +56,7 @@ TEST(DemoCommand, MakesAnInstallationWhoseCheckFindsItsThreeGapsAndWhoseFormsPri
     EXPECT_EQ(QDir(parent.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{"beispiel"})
         << "nothing left beside it";
-    EXPECT_EQ(rowCounts(home), "wahlart 2, wahlbereich 5, bew 40, vtp 5, vers 2");
+    EXPECT_EQ(rowCounts(home), "wahlart 3, wahlbereich 5, bew 41, vtp 6, vers 3");
 
     const test::CliRun check = test::runCli({"check", "--home", home});
     EXPECT_EQ(check.exitCode, 1) << check.err.toStdString();

@@ -36,7 +36,7 @@ TEST(Manual, ANewInstallationGetsTheManualWithEveryScreenAndItsPicture)
     QStringList titles;
     for (const QString& line : QString::fromUtf8(source.readAll()).split('\n'))
         if (!line.startsWith('#') && line.contains('|'))
-            titles << line.section('|', 1).trimmed();
+            titles << line.section('|', 1, 1).trimmed();
     ASSERT_GT(titles.size(), 20);
 
     const QString manual = QDir(home).filePath("svp_help.pdf");
@@ -52,6 +52,9 @@ TEST(Manual, ANewInstallationGetsTheManualWithEveryScreenAndItsPicture)
     }
     EXPECT_GE(text.count("Felder und Schaltflächen:"), titles.size() - 3);
     EXPECT_TRUE(text.contains("Menü: Stammdaten → Partei/Wahlvorschlagsträger"));
+    // Screens of another kind of election are shown on the sample's election of that kind.
+    EXPECT_TRUE(
+        text.contains("Menü: Wahlvorschläge → Bewerber - Daten (bei der Wahlart „Bürgermeisterwahl“)"));
 
     // One picture per screen and one of the main window.
     const QStringList images = run("pdfimages", {"-list", manual}).split('\n', Qt::SkipEmptyParts).mid(2);

@@ -140,7 +140,7 @@ TEST(FirstRunAssistant, SampleDataFillAnEmptyInstallation)
     test::keepPicture(dialog, "hinweis_erstinstallation_beispieldaten");
     EXPECT_EQ(statuses(dialog), "OK|OK|OK|OK|OK");
     EXPECT_FALSE(sample->isEnabled()) << "the installation holds data now";
-    EXPECT_EQ(app.inst.dm().bew().count(), 40);
+    EXPECT_EQ(app.inst.dm().bew().count(), 41);
     EXPECT_EQ(app.session.statusLine2(), "Ortsverband Wiesenbrück - Ratswahl/Stadt Wiesenbrück");
     test::click(&dialog, "Button1");
     EXPECT_EQ(core::Sql::scalar(app.inst.dm().datDb(),

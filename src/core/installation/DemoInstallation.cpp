@@ -8,6 +8,7 @@
 #include "core/elections/ElectionTypeService.h"
 #include "core/masterdata/OrganisationService.h"
 #include "core/masterdata/PartyService.h"
+#include "core/masterdata/StreetDirectory.h"
 #include "core/masterdata/UserService.h"
 #include "core/nominations/AssemblyService.h"
 #include "core/nominations/CandidateService.h"
@@ -109,8 +110,9 @@ struct Type
     const char* sachbearbeitung;
     const char* tel;
     const char* mail;
-    std::span<const Area> areas;
+    std::span<const Area> areas; // a direct election has one territory and no areas
     Assembly assembly;
+    bool direct = false;
 };
 
 const Passport kAustrianPassport{"Reisepasses", "P 4711815", "02.08.2022",
@@ -191,6 +193,16 @@ const Area kDistrictAreas[] = {
       {"Frau", "Marlies", "Rüther", "Im Dorfe", "7", "05833 1377"}}},
 };
 
+// The mayor is elected directly: one candidate for the whole town, two trustees for the nomination.
+const Person kMayor[] = {
+    {"Frau", "", "Imke", "", "Hollmann", "Am Wall", "6", "", "11.06.", "1972", "Lüneburg", "Verwaltungswirtin", true},
+};
+const Area kMayorTerritory[] = {
+    {"", "Stadt Wiesenbrück", "29399", "Wiesenbrück", "", "05831", kMayor,
+     {{"Frau", "Jutta", "Bäumer", "Mühlenstraße", "12", "05831 4711-0"},
+      {"Herr", "Wilhelm", "Brandes", "Kirchstraße", "21", "05831 2210"}}},
+};
+
 const Type kTypes[] = {
     {"Ratswahl", "Stadt Wiesenbrück", "Rat", "Stadt Wiesenbrück", "Wahlamt", "Rathausplatz 1", "29399",
      "Wiesenbrück", "Bürgermeister Matthias Köhler", "Sünje Petersen", "05831 880-150",
@@ -202,6 +214,11 @@ const Type kTypes[] = {
      "05832 61-0", "kreiswahlleitung@heidemoor.example", kDistrictAreas,
      {"25.03.2027", "19:30", "41", "Dorfgemeinschaftshaus Lindhorst", "Dorfstraße 10", "29404 Ostheide",
       "Ursula Kröger", "Karin Lüdtke", "Kröger, Ursula", "Bösch, Henning"}},
+    {"Bürgermeisterwahl", "Stadt Wiesenbrück", "Bürgermeisterin/Bürgermeister", "Stadt Wiesenbrück", "Wahlamt",
+     "Rathausplatz 1", "29399", "Wiesenbrück", "Bürgermeister Matthias Köhler", "Sünje Petersen",
+     "05831 880-150", "wahlamt@wiesenbrueck.example", kMayorTerritory,
+     {"08.04.2027", "19:00", "52", "Bürgerhaus Wiesenbrück", "Marktplatz 3", "29399 Wiesenbrück",
+      "Jutta Bäumer", "Karin Lüdtke", "Bäumer, Jutta", "Brandes, Wilhelm"}, true},
 };
 // clang-format on
 
@@ -295,6 +312,14 @@ bool DemoInstallation::fill()
                         {db::user::USER_TEL, QStringLiteral("05831 4711-12")},
                         {db::user::USER_MAIL, QStringLiteral("k.luedtke@bsl-wiesenbrueck.example")}}));
 
+    // The town's streets, from which the candidate screens offer the addresses.
+    StreetDirectory streets(m_dm);
+    const QVariant town = streets.savePlace({}, QStringLiteral("Wiesenbrück"));
+    for (const char* street : {"Am Mühlenteich", "Am Wall", "Bahnhofstraße", "Gartenweg", "Heideweg",
+                               "Kirchstraße", "Kornweg", "Lindenstraße", "Marktplatz", "Mühlenstraße",
+                               "Nordring", "Rathausplatz", "Schulstraße", "Wiesengrund"})
+        streets.saveStreet({}, u(street), town);
+
     // The first election of an installation becomes the current one as it is saved.
     const QVariant election = ElectionService(m_dm, m_session, m_prompter)
                                   .save({}, ElectionValues::dateColumns(QDate(2027, 9, 12)),
@@ -320,7 +345,7 @@ bool DemoInstallation::fill()
                                                 {w::BEH_SACHBEARBEITER, u(t.sachbearbeitung)},
                                                 {w::BEH_TEL, u(t.tel)},
                                                 {w::BEH_MAIL, u(t.mail)}},
-                                               false,
+                                               t.direct,
                                                std::nullopt};
         const QVariant waNr = types.save({}, input);
         if (waNr.isNull())
@@ -328,19 +353,28 @@ bool DemoInstallation::fill()
         if (council.isNull())
             council = waNr;
         types.choose(waNr);
-        NominationKindService(m_dm, m_session, m_prompter).save(QStringLiteral("WK"));
-
-        AreaService areas(m_dm, m_session, m_prompter);
-        CandidateService candidates(m_dm, m_session, m_prompter, CandidateKind::Municipal);
-        TrusteeService trustees(m_dm, m_session, TrusteeService::Form::Municipal);
-        int rank = 0;
-        for (const Area& a : t.areas) {
-            const QVariant key = areas.save({}, {u(a.number), {}, u(a.name), true, ++rank});
-            const auto area = areas.area(key);
+        if (t.direct) {
+            const Area& a = t.areas.front();
+            CandidateService candidates(m_dm, m_session, m_prompter, CandidateKind::Direct);
             int position = 0;
             for (const Person& p : a.candidates)
-                candidates.save({}, candidateEntry(p, a, ++position, ++serial), area);
-            trustees.save({}, trusteeEntry(a), u(a.number));
+                candidates.save({}, candidateEntry(p, a, ++position, ++serial), std::nullopt);
+            TrusteeService(m_dm, m_session, TrusteeService::Form::Direct)
+                .save({}, trusteeEntry(a), QString());
+        } else {
+            NominationKindService(m_dm, m_session, m_prompter).save(QStringLiteral("WK"));
+            AreaService areas(m_dm, m_session, m_prompter);
+            CandidateService candidates(m_dm, m_session, m_prompter, CandidateKind::Municipal);
+            TrusteeService trustees(m_dm, m_session, TrusteeService::Form::Municipal);
+            int rank = 0;
+            for (const Area& a : t.areas) {
+                const QVariant key = areas.save({}, {u(a.number), {}, u(a.name), true, ++rank});
+                const auto area = areas.area(key);
+                int position = 0;
+                for (const Person& p : a.candidates)
+                    candidates.save({}, candidateEntry(p, a, ++position, ++serial), area);
+                trustees.save({}, trusteeEntry(a), u(a.number));
+            }
         }
 
         AssemblyService assemblies(m_dm, m_session);

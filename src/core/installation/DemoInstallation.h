@@ -29,11 +29,12 @@ public:
 
     static QString question()
     {
-        return QStringLiteral("Sollen Beispieldaten geladen werden?\n\n"
-                              "Angelegt wird eine erfundene Kommunalwahl in Niedersachsen mit Partei, "
-                              "Parteiorganisation, Benutzer, zwei Wahlarten, Wahlbereichen, 40 Bewerbern, "
-                              "Vertrauenspersonen und Mitgliederversammlungen. Die Installation wird dabei "
-                              "auf das Bundesland Niedersachsen eingestellt.");
+        return QStringLiteral(
+            "Sollen Beispieldaten geladen werden?\n\n"
+            "Angelegt wird eine erfundene Kommunalwahl in Niedersachsen mit Partei, "
+            "Parteiorganisation, Benutzer, drei Wahlarten (Rat, Kreistag, Bürgermeister), Wahlbereichen, "
+            "41 Bewerbern, Vertrauenspersonen und Mitgliederversammlungen. Die Installation wird dabei "
+            "auf das Bundesland Niedersachsen eingestellt.");
     }
 
 private:
