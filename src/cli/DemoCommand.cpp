@@ -54,10 +54,11 @@ QString build(const QString& work, QTextStream& err)
 
 QString demoUsage()
 {
-    return QStringLiteral("  demo DIR   legt in DIR eine neue Installation mit Beispieldaten an: eine\n"
-                          "             erfundene Kommunalwahl in Niedersachsen mit Partei, Organisation,\n"
-                          "             Benutzer, drei Wahlarten (Rat, Kreistag, Bürgermeister), 41\n"
-                          "             Bewerbern, Vertrauenspersonen und Mitgliederversammlungen\n"
+    return QStringLiteral("  demo DIR   legt in DIR eine neue Installation mit Beispieldaten an:\n"
+                          "             erfundene Wahlen in Niedersachsen (eine Kommunalwahl mit Rats-,\n"
+                          "             Kreistags- und Bürgermeisterwahl und eine Landtagswahl) mit\n"
+                          "             Partei, Organisation, Benutzer, Bewerbern, Vertrauenspersonen,\n"
+                          "             Mitgliederversammlungen und Straßen\n"
                           "             (nur in einem leeren oder neuen Ordner)\n");
 }
 

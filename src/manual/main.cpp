@@ -12,6 +12,7 @@
 #include "core/platform/SystemPlatform.h"
 #include "core/session/AppContext.h"
 #include "core/session/CurrentSelection.h"
+#include "core/session/ElectionSwitch.h"
 #include "core/session/ElectionTypeSwitch.h"
 #include "core/session/Session.h"
 #include "ui/common/GermanLanguage.h"
@@ -30,6 +31,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPdfWriter>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTextDocument>
@@ -79,14 +81,16 @@ public:
 // One screen of the manual as its text source describes it.
 struct Section
 {
-    QString command; // object name of the menu item that opens the screen
+    QString command;     // object name of the menu item that opens the screen
+    QStringList buttons; // then the buttons pressed, one in each screen that opens
     QString title;
     QString purpose; // HTML
     QString type;    // the election type the screen is shown on; empty: the sample's first one
 };
 
 // The text source: a line "command | title" or "command | title | election type", the purpose up
-// to the next empty line; lines starting with '#' are remarks.
+// to the next empty line; lines starting with '#' are remarks. The command may go on with
+// "> button" steps to a screen that opens from within another.
 QList<Section> readSections(const QString& file, QString& error)
 {
     QFile in(file);
@@ -113,7 +117,11 @@ QList<Section> readSections(const QString& file, QString& error)
                             .arg(file, line);
                 return {};
             }
-            sections.append({head[0].trimmed(), head[1].trimmed(), QString(),
+            QStringList path = head[0].split(QLatin1Char('>'));
+            for (QString& step : path)
+                step = step.trimmed();
+            const QString command = path.takeFirst();
+            sections.append({command, path, head[1].trimmed(), QString(),
                              head.size() == 3 ? head[2].trimmed() : QString()});
             inPurpose = true;
         }
@@ -163,24 +171,64 @@ struct Picture
 {
     QImage image;
     QStringList captions;
+    QStringList pressed; // the captions of the buttons pressed on the way
 };
 
-// Presses the menu item and takes the first screen it opens, then closes it again.
-std::optional<Picture> takeScreen(QAction* item)
+// Presses the menu item, then in the screen (or drop-down menu) that opens the button or entry of
+// the next step, takes the screen the last step opens and closes everything again. A press that
+// opens nothing within two seconds ends the attempt without a picture.
+std::optional<Picture> takeScreen(QAction* item, const QStringList& steps)
 {
     std::optional<Picture> taken;
+    QStringList pressed;
+    bool failed = false;
+    qsizetype next = 0;          // the step to press next
+    QPointer<QWidget> pressedIn; // where the last step was pressed
+    int waited = 0;
     QTimer closer;
     closer.setInterval(50);
-    QObject::connect(&closer, &QTimer::timeout, [&taken] {
-        QWidget* open = QApplication::activeModalWidget();
-        if (!open || !open->isVisible())
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget* popup = QApplication::activePopupWidget();
+        QWidget* top = popup ? popup : QApplication::activeModalWidget();
+        if (!top || !top->isVisible())
             return;
-        if (!taken)
-            taken = Picture{open->grab().toImage(), captions(*open)};
-        if (auto* dialog = qobject_cast<QDialog*>(open))
+        if (!taken && !failed && top == pressedIn) {
+            // A step that opens nothing (Ändern, say) lets the next one be pressed in the same
+            // screen; the last step must open something.
+            ++waited;
+            const bool goOn = next < steps.size() && waited >= 4;
+            failed = !goOn && waited > 40;
+            if (!goOn && !failed)
+                return;
+        }
+        if (!taken && !failed && next < steps.size()) {
+            pressedIn = top;
+            waited = 0;
+            const QString& step = steps[next++];
+            // A drop-down menu holds actions that belong to its screen.
+            QList<QAction*> actions = top->findChildren<QAction*>(step);
+            if (auto* menu = qobject_cast<QMenu*>(popup))
+                for (QAction* a : menu->actions())
+                    if (a->objectName() == step)
+                        actions << a;
+            if (auto* button = top->findChild<QAbstractButton*>(step); button && button->isEnabled()) {
+                pressed << withoutMnemonic(button->text());
+                QTimer::singleShot(0, button, &QAbstractButton::click);
+            } else if (!actions.isEmpty() && actions.first()->isEnabled()) {
+                pressed << withoutMnemonic(actions.first()->text());
+                QTimer::singleShot(0, actions.first(), &QAction::trigger);
+            } else {
+                failed = true;
+            }
+            if (!failed)
+                return;
+        }
+        if (!taken && !failed && !popup)
+            taken = Picture{top->grab().toImage(), captions(*top), pressed};
+        if (auto* dialog = qobject_cast<QDialog*>(top))
             dialog->reject();
         else
-            open->close();
+            top->close();
     });
     closer.start();
     item->trigger();
@@ -193,19 +241,34 @@ QString currentTypeName(const core::AppContext& ctx)
     return type ? type->value(core::db::wahlart::WAHLART_BEZ).toString() : QString();
 }
 
-// Makes the election type of that name the active one, as the switch screen would, so that the
-// menu offers the screens of its kind.
+// Makes the election type of that name the active one, as the switch screens would, looking
+// through the sample's other elections when the current one has no such type, so that the menu
+// offers the screens of its kind.
 bool chooseType(core::AppContext& ctx, ui::MainWindow& window, const QString& name)
 {
-    core::ElectionTypeSwitch chooser(ctx.dm, ctx.session, ctx.prompter);
-    for (const auto& org : chooser.organisations())
-        for (const auto& type : chooser.types(org.md_nr))
-            if (type.wahlart_bez == name) {
-                chooser.commit(org, type);
-                window.refresh();
-                return true;
-            }
-    return false;
+    const auto chooseInCurrentElection = [&] {
+        core::ElectionTypeSwitch chooser(ctx.dm, ctx.session, ctx.prompter);
+        for (const auto& org : chooser.organisations())
+            for (const auto& type : chooser.types(org.md_nr))
+                if (type.wahlart_bez == name) {
+                    chooser.commit(org, type);
+                    return true;
+                }
+        return false;
+    };
+    bool found = chooseInCurrentElection();
+    core::ElectionSwitch elections(ctx.dm, ctx.session, ctx.prompter);
+    const QString start = ctx.session.currentWahlNr();
+    for (const auto& election : elections.choices()) {
+        if (found)
+            break;
+        if (election.nr != start && elections.commit(election.nr).isEmpty())
+            found = chooseInCurrentElection();
+    }
+    if (!found && ctx.session.currentWahlNr() != start)
+        elections.commit(start);
+    window.refresh();
+    return found;
 }
 
 QString escaped(const QString& text)
@@ -221,8 +284,8 @@ QString writeBook(core::AppContext& ctx, ui::MainWindow& window, const QString& 
     const QString firstType = currentTypeName(ctx);
     QString html = QStringLiteral(
         "<h2>Die Masken im Einzelnen</h2>\n<p>Die Bilder zeigen die Masken mit den Beispieldaten "
-        "einer Kommunalwahl in Niedersachsen (<tt>orvanto demo</tt>): Rats-, Kreistags- und "
-        "Bürgermeisterwahl.</p>\n");
+        "aus Niedersachsen (<tt>orvanto demo</tt>): einer Kommunalwahl mit Rats-, Kreistags- und "
+        "Bürgermeisterwahl und einer Landtagswahl.</p>\n");
     int number = 0;
     const auto addPicture = [&](const QImage& image) {
         const QString name = QStringLiteral("bild%1.png").arg(++number);
@@ -243,19 +306,28 @@ QString writeBook(core::AppContext& ctx, ui::MainWindow& window, const QString& 
             err << "Der Menüpunkt \"" << s.command << "\" ist nicht vorhanden.\n";
             return {};
         }
+        const QString heading = QStringLiteral("<h3>%1</h3>\n").arg(escaped(s.title));
         const QString shownOn =
             s.type.isEmpty() ? QString() : QStringLiteral(" (bei der Wahlart „%1“)").arg(escaped(s.type));
-        html += QStringLiteral("<h3>%1</h3>\n<p><i>Menü: %2</i>%3</p>\n<p>%4</p>\n")
-                    .arg(escaped(s.title), escaped(ui::MainMenu::path(item)), shownOn, s.purpose);
+        const auto way = [&](const QStringList& pressed) {
+            QString text = QStringLiteral("<p><i>Menü: %1</i>").arg(escaped(ui::MainMenu::path(item)));
+            for (const QString& button : pressed)
+                text += QStringLiteral(", dann „%1“").arg(escaped(button));
+            return text + shownOn + QStringLiteral("</p>\n<p>%1</p>\n").arg(s.purpose);
+        };
         if (!ui::MainMenu::reachable(item) || !item->isEnabled()) {
             err << "Hinweis: \"" << s.command << "\" steht in den Beispieldaten nicht im Menü; ohne Bild.\n";
+            html += heading + way({});
             continue;
         }
-        const std::optional<Picture> picture = takeScreen(item);
+        const std::optional<Picture> picture = takeScreen(item, s.buttons);
         if (!picture) {
-            err << "Hinweis: \"" << s.command << "\" öffnet in den Beispieldaten keine Maske; ohne Bild.\n";
+            err << "Hinweis: \"" << (QStringList{s.command} + s.buttons).join(QStringLiteral(" > "))
+                << "\" öffnet in den Beispieldaten keine Maske; ohne Bild.\n";
+            html += heading + way({});
             continue;
         }
+        html += heading + way(picture->pressed);
         html += addPicture(picture->image);
         if (!picture->captions.isEmpty())
             html += QStringLiteral("<p><b>Felder und Schaltflächen:</b> %1</p>\n")

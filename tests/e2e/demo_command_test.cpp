@@ -21,12 +21,12 @@ QString pdfText(const QString& pdf)
 }
 
 // The number of rows of each table of the election database the sample data fills.
-QString rowCounts(const QString& home)
+QString rowCounts(const QString& home, const QString& database)
 {
     QStringList counts;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("demo-counts"));
-        db.setDatabaseName(QDir(home).filePath(QStringLiteral("NDS/KW/0/DAT/dat.s3db")));
+        db.setDatabaseName(QDir(home).filePath(database));
         EXPECT_TRUE(db.open());
         for (const char* table : {"wahlart", "wahlbereich", "bew", "vtp", "vers"}) {
             QSqlQuery q(QStringLiteral("select count(*) from %1").arg(QLatin1String(table)), db);
@@ -56,7 +56,8 @@ TEST(DemoCommand, MakesAnInstallationWhoseCheckFindsItsThreeGapsAndWhoseFormsPri
     EXPECT_EQ(QDir(parent.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{"beispiel"})
         << "nothing left beside it";
-    EXPECT_EQ(rowCounts(home), "wahlart 3, wahlbereich 5, bew 41, vtp 6, vers 3");
+    EXPECT_EQ(rowCounts(home, "NDS/KW/0/DAT/dat.s3db"), "wahlart 3, wahlbereich 5, bew 41, vtp 6, vers 3");
+    EXPECT_EQ(rowCounts(home, "NDS/LW/0/DAT/dat.s3db"), "wahlart 1, wahlbereich 1, bew 6, vtp 2, vers 0");
 
     const test::CliRun check = test::runCli({"check", "--home", home});
     EXPECT_EQ(check.exitCode, 1) << check.err.toStdString();

@@ -50,13 +50,16 @@ TEST(Manual, ANewInstallationGetsTheManualWithEveryScreenAndItsPicture)
         if (found > at)
             at = found;
     }
-    EXPECT_GE(text.count("Felder und Schaltflächen:"), titles.size() - 3);
+    EXPECT_EQ(text.count("Felder und Schaltflächen:"), titles.size());
     EXPECT_TRUE(text.contains("Menü: Stammdaten → Partei/Wahlvorschlagsträger"));
     // Screens of another kind of election are shown on the sample's election of that kind.
     EXPECT_TRUE(
         text.contains("Menü: Wahlvorschläge → Bewerber - Daten (bei der Wahlart „Bürgermeisterwahl“)"));
 
+    // A screen that opens from within another names the way there.
+    EXPECT_TRUE(text.contains("Menü: Wahldaten → Wahlarten, dann „Ändern“, dann „Regionalschlüssel wählen“"));
+
     // One picture per screen and one of the main window.
     const QStringList images = run("pdfimages", {"-list", manual}).split('\n', Qt::SkipEmptyParts).mid(2);
-    EXPECT_GE(images.size(), titles.size() - 2);
+    EXPECT_EQ(images.size(), titles.size() + 1);
 }

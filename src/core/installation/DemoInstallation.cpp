@@ -14,6 +14,7 @@
 #include "core/nominations/CandidateService.h"
 #include "core/nominations/NominationKindService.h"
 #include "core/nominations/TrusteeService.h"
+#include "core/session/ElectionSwitch.h"
 #include "core/session/ElectionTypeSwitch.h"
 #include "core/session/Session.h"
 #include "core/session/StateSwitch.h"
@@ -202,6 +203,26 @@ const Area kMayorTerritory[] = {
      {{"Frau", "Jutta", "Bäumer", "Mühlenstraße", "12", "05831 4711-0"},
       {"Herr", "Wilhelm", "Brandes", "Kirchstraße", "21", "05831 2210"}}},
 };
+
+// The state election: the constituency around the town and the first places of the state list.
+const Person kConstituency[] = {
+    {"Herr", "", "Jens", "", "Ahrens", "Kirchstraße", "8", "", "17.02.", "1975", "Wiesenbrück", "Rechtsanwalt", true},
+};
+const Area kLandtagConstituency = {
+    "45", "Wiesenbrück", "29399", "Wiesenbrück", "", "05831", kConstituency,
+    {{"Frau", "Jutta", "Bäumer", "Mühlenstraße", "12", "05831 4711-0"},
+     {"Herr", "Stefan", "Jäger", "Bahnhofstraße", "22", "05831 7815"}}};
+const Person kStateList[] = {
+    {"Frau", "Dr.", "Friederike", "", "Lüttge", "Königsworther Straße", "3", "", "23.05.", "1969", "Göttingen", "Hochschullehrerin", true},
+    {"Herr", "", "Ole", "", "Hinrichs", "Lister Meile", "41", "", "30.09.", "1981", "Oldenburg", "Ingenieur", true},
+    {"Frau", "", "Mareike", "", "Großmann", "Podbielskistraße", "112", "a", "08.01.", "1990", "Hannover", "Erzieherin", true},
+    {"Herr", "", "Hauke", "", "Brüning", "Wedekindstraße", "25", "", "04.04.", "1978", "Husum", "Polizeibeamter", true},
+    {"Frau", "", "Süreyya", "", "Demir", "Engelbosteler Damm", "7", "", "12.12.", "1986", "Hannover", "Pflegefachfrau", true},
+};
+const Area kStateListTerritory = {
+    "", "Niedersachsen", "30161", "Hannover", "", "0511", kStateList,
+    {{"Herr", "Bernhard", "Focke", "Lister Meile", "2", "0511 336600"},
+     {"Frau", "Gesa", "Wendt", "Celler Straße", "19", "0511 336601"}}};
 
 const Type kTypes[] = {
     {"Ratswahl", "Stadt Wiesenbrück", "Rat", "Stadt Wiesenbrück", "Wahlamt", "Rathausplatz 1", "29399",
@@ -396,6 +417,10 @@ bool DemoInstallation::fill()
                              {v::vers_teiln_02, u(t.assembly.teiln2)}});
     }
 
+    const QString municipal = m_session.currentWahlNr();
+    if (!addStateElection(serial) || !ElectionSwitch(m_dm, m_session, m_prompter).commit(municipal).isEmpty())
+        return false;
+
     // The organisation and the council election become the marked ones, as the switch leaves them.
     ElectionTypeSwitch chooser(m_dm, m_session, m_prompter);
     const auto orgs = chooser.organisations();
@@ -407,6 +432,55 @@ bool DemoInstallation::fill()
     if (org == orgs.end() || type == listed.end())
         return false;
     chooser.commit(*org, *type);
+    return true;
+}
+
+// A state election a month later, entered as the office would: the constituency candidate with
+// the constituency's trustees, the state list with its trustees, and the constituency assembly.
+bool DemoInstallation::addStateElection(int& serial)
+{
+    const QVariant id = ElectionService(m_dm, m_session, m_prompter)
+                            .save({}, ElectionValues::dateColumns(QDate(2027, 10, 10)),
+                                  ElectionValues::itemForCode(QStringLiteral("3")));
+    const auto election = id.isNull() ? std::nullopt : m_dm.wahlen().first(QStringLiteral("ID = ?"), {id});
+    if (!election ||
+        !ElectionSwitch(m_dm, m_session, m_prompter).commit(Rows::text(*election, db::wahlen::NR)).isEmpty())
+        return false;
+
+    namespace w = db::wahlart;
+    ElectionTypeService types(m_dm, m_session, m_prompter);
+    const QVariant waNr =
+        types.save({}, {{{w::WAHLART_BEZ, QStringLiteral("Landtagswahl")},
+                         {w::WAHLGEB_BEZ, QStringLiteral("Niedersachsen")},
+                         {w::AMT, QStringLiteral("Landtag")},
+                         {w::BEH_BEZ_01, QStringLiteral("Kreiswahlleitung Wahlkreis 45")},
+                         {w::BEH_BEZ_02, QStringLiteral("Landkreis Heidemoor")},
+                         {w::BEH_BEZ_03, QStringLiteral("Am Kreishaus 2")},
+                         {w::BEH_PLZ, QStringLiteral("29401")},
+                         {w::BEH_ORT, QStringLiteral("Heidemoor")},
+                         {w::BEH_WAHLLEITUNG, QStringLiteral("Kreiswahlleiter Frank Oltmanns")},
+                         {w::BEH_TEL, QStringLiteral("05832 61-0")}},
+                        false,
+                        std::nullopt});
+    if (waNr.isNull())
+        return false;
+    types.choose(waNr);
+
+    AreaService areas(m_dm, m_session, m_prompter);
+    const Area& c = kLandtagConstituency;
+    const auto area = areas.area(areas.save({}, {u(c.number), {}, u(c.name), true, 1}));
+    CandidateService constituency(m_dm, m_session, m_prompter, CandidateKind::Municipal);
+    for (const Person& p : c.candidates)
+        constituency.save({}, candidateEntry(p, c, 1, ++serial), area);
+    TrusteeService(m_dm, m_session, TrusteeService::Form::Constituency)
+        .save({}, trusteeEntry(c), u(c.number));
+
+    const Area& l = kStateListTerritory;
+    CandidateService list(m_dm, m_session, m_prompter, CandidateKind::StateList);
+    int position = 0;
+    for (const Person& p : l.candidates)
+        list.save({}, candidateEntry(p, l, ++position, ++serial), std::nullopt);
+    TrusteeService(m_dm, m_session, TrusteeService::Form::StateList).save({}, trusteeEntry(l), QString());
     return true;
 }
 

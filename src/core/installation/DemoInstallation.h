@@ -31,13 +31,16 @@ public:
     {
         return QStringLiteral(
             "Sollen Beispieldaten geladen werden?\n\n"
-            "Angelegt wird eine erfundene Kommunalwahl in Niedersachsen mit Partei, "
-            "Parteiorganisation, Benutzer, drei Wahlarten (Rat, Kreistag, Bürgermeister), Wahlbereichen, "
-            "41 Bewerbern, Vertrauenspersonen und Mitgliederversammlungen. Die Installation wird dabei "
-            "auf das Bundesland Niedersachsen eingestellt.");
+            "Angelegt werden erfundene Wahlen in Niedersachsen: eine Kommunalwahl mit Rats-, "
+            "Kreistags- und Bürgermeisterwahl und eine Landtagswahl, mit Partei, "
+            "Parteiorganisation, Benutzer, Wahlbereichen, Bewerbern, Vertrauenspersonen, "
+            "Mitgliederversammlungen und Straßen. Die Installation wird dabei auf das "
+            "Bundesland Niedersachsen eingestellt.");
     }
 
 private:
+    bool addStateElection(int& serial);
+
     DataModule& m_dm;
     Session& m_session;
     Prompter& m_prompter;
