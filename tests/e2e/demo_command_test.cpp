@@ -21,17 +21,17 @@ QString pdfText(const QString& pdf)
 }
 
 // The number of rows of each table of the election database the sample data fills.
-QString rowCounts(const QString& home, const QString& database)
+QString rowCounts(const QString& home, const QString& database,
+                  const QStringList& tables = {"wahlart", "wahlbereich", "bew", "vtp", "vers"})
 {
     QStringList counts;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("demo-counts"));
         db.setDatabaseName(QDir(home).filePath(database));
         EXPECT_TRUE(db.open());
-        for (const char* table : {"wahlart", "wahlbereich", "bew", "vtp", "vers"}) {
-            QSqlQuery q(QStringLiteral("select count(*) from %1").arg(QLatin1String(table)), db);
-            counts
-                << QStringLiteral("%1 %2").arg(QLatin1String(table)).arg(q.next() ? q.value(0).toInt() : -1);
+        for (const QString& table : tables) {
+            QSqlQuery q(QStringLiteral("select count(*) from %1").arg(table), db);
+            counts << QStringLiteral("%1 %2").arg(table).arg(q.next() ? q.value(0).toInt() : -1);
         }
     }
     QSqlDatabase::removeDatabase(QStringLiteral("demo-counts"));
@@ -58,6 +58,8 @@ TEST(DemoCommand, MakesAnInstallationWhoseCheckFindsItsThreeGapsAndWhoseFormsPri
         << "nothing left beside it";
     EXPECT_EQ(rowCounts(home, "NDS/KW/0/DAT/dat.s3db"), "wahlart 3, wahlbereich 5, bew 41, vtp 6, vers 3");
     EXPECT_EQ(rowCounts(home, "NDS/LW/0/DAT/dat.s3db"), "wahlart 1, wahlbereich 1, bew 6, vtp 2, vers 0");
+    EXPECT_EQ(rowCounts(home, "DATEN/daten.s3db", {"mitglieder", "stamm_str_orte", "stamm_str"}),
+              "mitglieder 21, stamm_str_orte 1, stamm_str 14");
 
     const test::CliRun check = test::runCli({"check", "--home", home});
     EXPECT_EQ(check.exitCode, 1) << check.err.toStdString();

@@ -6,6 +6,7 @@
 #include "core/elections/AreaService.h"
 #include "core/elections/ElectionService.h"
 #include "core/elections/ElectionTypeService.h"
+#include "core/imports/MemberImport.h"
 #include "core/masterdata/OrganisationService.h"
 #include "core/masterdata/PartyService.h"
 #include "core/masterdata/StreetDirectory.h"
@@ -20,6 +21,8 @@
 #include "core/session/StateSwitch.h"
 
 #include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <span>
 
@@ -341,6 +344,9 @@ bool DemoInstallation::fill()
                                "Nordring", "Rathausplatz", "Schulstraße", "Wiesengrund"})
         streets.saveStreet({}, u(street), town);
 
+    if (!importMembers())
+        return false;
+
     // The first election of an installation becomes the current one as it is saved.
     const QVariant election = ElectionService(m_dm, m_session, m_prompter)
                                   .save({}, ElectionValues::dateColumns(QDate(2027, 9, 12)),
@@ -433,6 +439,42 @@ bool DemoInstallation::fill()
         return false;
     chooser.commit(*org, *type);
     return true;
+}
+
+// The office's member list, read as the office would: a neutral list exported from its member
+// administration, through the member import. The members are the party members among the
+// council candidates, who were chosen from them.
+bool DemoInstallation::importMembers()
+{
+    QTemporaryDir dir;
+    QFile list(dir.filePath(QStringLiteral("mitglieder.csv")));
+    if (!dir.isValid() || !list.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray text =
+        "Geschlecht;Titel;Vorname;Nachname;Namenszusatz;Straße;Hausnummer;Zusatz;PLZ;Ort;"
+        "Telefon privat;Telefon dienstlich;Fax;E-Mail;Geburtsdatum;Geburtsort;Beruf;Mitglied\r\n";
+    int serial = 0;
+    for (const Area& a : kCouncilAreas)
+        for (const Person& p : a.candidates) {
+            ++serial;
+            if (!p.mitglied || QByteArray(p.gebTagMonat).isEmpty())
+                continue;
+            const QByteArray gender = QByteArray(p.anrede) == "Frau" ? "W" : "M";
+            const QByteArray phone = QByteArray(a.vorwahl) + " " + QByteArray::number(3100 + serial * 37);
+            const QList<QByteArray> fields{
+                gender,    p.titel, p.vorname,    p.nachname, p.zusatz,
+                p.strasse, p.hsnr,  p.hsnrZusatz, a.plz,      a.ort,
+                phone,     "",      "",           "",         QByteArray(p.gebTagMonat) + p.gebJahr,
+                p.gebort,  p.beruf, "J"};
+            text += fields.join(';') + "\r\n";
+        }
+    if (list.write(text) != text.size() || !list.flush())
+        return false;
+    list.close();
+    SilentProgress quiet;
+    return MemberImport(m_dm)
+        .run(list.fileName(), MemberLayout::Format::Neutral, MemberImport::Mode::Rebuild, quiet)
+        .ok();
 }
 
 // A state election a month later, entered as the office would: the constituency candidate with

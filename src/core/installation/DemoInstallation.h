@@ -40,6 +40,7 @@ public:
 
 private:
     bool addStateElection(int& serial);
+    bool importMembers();
 
     DataModule& m_dm;
     Session& m_session;
