@@ -28,6 +28,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPdfWriter>
@@ -90,7 +91,8 @@ struct Section
 
 // The text source: a line "command | title" or "command | title | election type", the purpose up
 // to the next empty line; lines starting with '#' are remarks. The command may go on with
-// "> button" steps to a screen that opens from within another.
+// "> button" steps to a screen that opens from within another; a step "field=text" types into a
+// field.
 QList<Section> readSections(const QString& file, QString& error)
 {
     QFile in(file);
@@ -182,8 +184,9 @@ std::optional<Picture> takeScreen(QAction* item, const QStringList& steps)
     std::optional<Picture> taken;
     QStringList pressed;
     bool failed = false;
-    qsizetype next = 0;          // the step to press next
-    QPointer<QWidget> pressedIn; // where the last step was pressed
+    qsizetype next = 0;            // the step to press next
+    QPointer<QWidget> pressedIn;   // where the last step was pressed
+    QList<QPointer<QWidget>> seen; // every screen a step was pressed in
     int waited = 0;
     QTimer closer;
     closer.setInterval(50);
@@ -192,19 +195,29 @@ std::optional<Picture> takeScreen(QAction* item, const QStringList& steps)
         QWidget* top = popup ? popup : QApplication::activeModalWidget();
         if (!top || !top->isVisible())
             return;
-        if (!taken && !failed && top == pressedIn) {
+        if (!taken && !failed && (top == pressedIn || (next == steps.size() && seen.contains(top)))) {
             // A step that opens nothing (Ändern, say) lets the next one be pressed in the same
-            // screen; the last step must open something.
+            // screen; the last step must open a screen not seen before, not just return to one.
             ++waited;
-            const bool goOn = next < steps.size() && waited >= 4;
+            const bool goOn = top == pressedIn && next < steps.size() && waited >= 4;
             failed = !goOn && waited > 40;
             if (!goOn && !failed)
                 return;
         }
         if (!taken && !failed && next < steps.size()) {
             pressedIn = top;
+            seen << top;
             waited = 0;
             const QString& step = steps[next++];
+            // "field=text" types the text into a field, as the user would before pressing on.
+            if (const qsizetype is = step.indexOf(QLatin1Char('=')); is > 0) {
+                auto* field = top->findChild<QLineEdit*>(step.left(is));
+                if (field && field->isEnabled())
+                    field->setText(step.mid(is + 1));
+                failed = !field || !field->isEnabled();
+                waited = 4; // nothing opens: go on in the same screen at the next tick
+                return;
+            }
             // A drop-down menu holds actions that belong to its screen.
             QList<QAction*> actions = top->findChildren<QAction*>(step);
             if (auto* menu = qobject_cast<QMenu*>(popup))

@@ -123,7 +123,9 @@ TEST(MainWindow, OpensOnTheSampleElection)
               "Ortsverband Wiesenbrück der BSL - Ratswahl/Stadt Wiesenbrück");
     EXPECT_EQ(app.session.akt_land_wahl(), "14");
     EXPECT_EQ(app.session.akt_wahlbereich(), "J");
-    EXPECT_EQ(app.session.akt_wvs_art(), "WK");
+    // The nomination kind is Brandenburg's; a Niedersachsen type has none, so the handover to
+    // the authority applies to it.
+    EXPECT_EQ(app.session.akt_wvs_art(), "");
     EXPECT_EQ(app.session.currentWkNr(), "1");
     // Niedersachsen, municipal, areas: candidates, trustees and areas are at hand, the check too.
     for (const char* name : {"BewerberDaten1", "Vertrauenspersonen1", "Wahlkreise"})

@@ -13,7 +13,6 @@
 #include "core/masterdata/UserService.h"
 #include "core/nominations/AssemblyService.h"
 #include "core/nominations/CandidateService.h"
-#include "core/nominations/NominationKindService.h"
 #include "core/nominations/TrusteeService.h"
 #include "core/session/ElectionSwitch.h"
 #include "core/session/ElectionTypeSwitch.h"
@@ -389,7 +388,6 @@ bool DemoInstallation::fill()
             TrusteeService(m_dm, m_session, TrusteeService::Form::Direct)
                 .save({}, trusteeEntry(a), QString());
         } else {
-            NominationKindService(m_dm, m_session, m_prompter).save(QStringLiteral("WK"));
             AreaService areas(m_dm, m_session, m_prompter);
             CandidateService candidates(m_dm, m_session, m_prompter, CandidateKind::Municipal);
             TrusteeService trustees(m_dm, m_session, TrusteeService::Form::Municipal);
