@@ -9,6 +9,7 @@
 #include "core/platform/SystemPlatform.h"
 #include "core/reports/AreaRule.h"
 #include "core/reports/FormCatalog.h"
+#include "core/reports/PdfFormExport.h"
 #include "core/reports/ReportJobs.h"
 #include "core/session/CurrentSelection.h"
 #include "core/session/Session.h"
@@ -31,7 +32,7 @@ struct Call
 
 // The job a code names: a purpose code of the area or candidate lists, a letter, or a template
 // that a form button prints directly. Sets `error` when the call cannot name a document.
-core::ReportJob jobFor(core::ReportJobs& jobs, const Call& call, QString& error)
+core::ReportJob jobFor(const core::DataModule& dm, core::ReportJobs& jobs, const Call& call, QString& error)
 {
     const QString& code = call.code;
     if (!call.candidate.isEmpty()) {
@@ -44,12 +45,23 @@ core::ReportJob jobFor(core::ReportJobs& jobs, const Call& call, QString& error)
     }
     if (code.startsWith(QLatin1String("serie_vtp_")))
         return jobs.trusteeLetter(code);
-    if (core::ReportJobs::areaCodes().contains(code) && code != QLatin1String("vers_lw_kwvs"))
-        return jobs.forArea(code);
     const core::Session& s = jobs.session();
-    if (const core::FormAction* action = core::FormCatalog::directAction(
-            code, core::FormCatalog::screenFor(s.currentBlNr(), s.akt_wahl_nr(), s.akt_wahlbereich())))
+    const QString screen = core::FormCatalog::screenFor(s.currentBlNr(), s.akt_wahl_nr(), s.akt_wahlbereich());
+    if (const core::FormAction* form = core::FormCatalog::pdfFormAction(code, screen)) {
+        // The constituency form is filled for an area, as its button does.
+        if (!form->noAreaMessage.isEmpty() && core::AreaRule::activeAreas(dm, s).empty())
+            return core::ReportJob::tell(form->noAreaMessage);
+        return core::ReportJob::pdfForm(code);
+    }
+    const bool otherElectionsForm = !core::PdfFormExport::blankFormName(code).isEmpty();
+    if (core::ReportJobs::areaCodes().contains(code) && code != QLatin1String("vers_lw_kwvs") &&
+        !otherElectionsForm)
+        return jobs.forArea(code);
+    if (const core::FormAction* action = core::FormCatalog::directAction(code, screen)) {
+        if (action->kind == core::FormAction::Kind::TerritoryOrArea)
+            jobs.storeTerritoryStatistics();
         return jobs.direct(code, action->scope, action->filter, action->emptyMessage);
+    }
     if (core::ReportJobs::areaCandidateCodes().contains(code) ||
         core::ReportJobs::candidateCodes().contains(code))
         error = QStringLiteral("Für den Zweck „%1“ muss mit --candidate ein Bewerber angegeben werden.")
@@ -91,7 +103,7 @@ int render(const QString& home, const Call& call, const QString& outFile, QTextS
         }
         core::ReportJobs jobs(dm, session);
         QString error;
-        const core::ReportJob job = jobFor(jobs, call, error);
+        const core::ReportJob job = jobFor(dm, jobs, call, error);
         if (!error.isEmpty()) {
             err << error << '\n';
             code = 2;
@@ -99,6 +111,20 @@ int render(const QString& home, const Call& call, const QString& outFile, QTextS
         }
         if (job.kind == core::ReportJob::Kind::Message) {
             err << job.message << '\n';
+            return;
+        }
+        if (job.kind == core::ReportJob::Kind::PdfForm) {
+            const core::SystemClock clock;
+            core::SystemLauncher launcher;
+            const core::PdfFormExport::Result filled =
+                core::PdfFormExport(dm, session, clock, launcher).write(job.formCode, outFile);
+            if (!filled.ok) {
+                err << filled.message << '\n';
+                return;
+            }
+            out << QStringLiteral("Ausgefülltes Formular geschrieben: %1").arg(QDir::toNativeSeparators(outFile))
+                << '\n';
+            code = 0;
             return;
         }
         if (job.kind != core::ReportJob::Kind::Report) {
@@ -110,10 +136,9 @@ int render(const QString& home, const Call& call, const QString& outFile, QTextS
             err << renderer.errorString() << '\n';
             return;
         }
-        out << QStringLiteral("%1 Seiten geschrieben: %2")
-                   .arg(renderer.pageCount())
-                   .arg(QDir::toNativeSeparators(outFile))
-            << '\n';
+        const int pages = renderer.pageCount();
+        const QString count = pages == 1 ? QStringLiteral("1 Seite") : QStringLiteral("%1 Seiten").arg(pages);
+        out << QStringLiteral("%1 geschrieben: %2").arg(count, QDir::toNativeSeparators(outFile)) << '\n';
         code = 0;
     });
     return code;

@@ -1,3 +1,6 @@
+#include "core/data/DataModule.h"
+#include "core/data/Sql.h"
+#include "core/data/TableBuilders.h"
 #include "core/reports/ReportData.h"
 #include "core/reports/ReportRenderer.h"
 #include "formats/RtfWriter.h"
@@ -83,6 +86,42 @@ TEST(ReportRenderer, FillsTheCurrentRowsMainDataVariablesAndTextBlocks)
     QFile out(pdf);
     ASSERT_TRUE(out.open(QIODevice::ReadOnly));
     EXPECT_TRUE(out.read(5) == "%PDF-");
+}
+
+// The candidates of the last transfer export and the imported member list reach every template as
+// whole tables; before an export or an import has built them, the template finds no row.
+TEST(ReportRenderer, ExportedCandidatesAndTheMemberListReachTheTemplate)
+{
+    test::TestApp app;
+    prepare(app);
+    const QString tmpl = app.session.pfad_reports() + "/tabellen.html";
+    writeFile(tmpl, "{{#frx_export_bew}}<p>Export: {{BEW_NACHNAME}} ({{wk_nr}})</p>{{/frx_export_bew}}"
+                    "{{#frx_mitglieder}}<p>Mitglied: {{mtgl_auswahl}}</p>{{/frx_mitglieder}}<p>Ende</p>");
+    const auto rendered = [&] {
+        ReportRenderer renderer(app.inst.dm(), app.session);
+        const QString html = renderer.html({tmpl, {}, {}});
+        EXPECT_TRUE(renderer.errorString().isEmpty()) << renderer.errorString().toStdString();
+        return html;
+    };
+    const QString before = rendered();
+    EXPECT_TRUE(before.contains("Ende"));
+    EXPECT_FALSE(before.contains("Export:"));
+    EXPECT_FALSE(before.contains("Mitglied:"));
+
+    TableBuilders builders(app.inst.dm());
+    builders.export_bew_anlegen();
+    builders.mitglieder_anlegen();
+    for (const auto& [wk, name] : {std::pair{"1", "Özdemir"}, std::pair{"2", "Anders"}})
+        Sql::exec(app.inst.dm().datDb(), "insert into export_bew (wk_nr, bew_nachname) values (?, ?)",
+                  {wk, QString::fromUtf8(name)});
+    for (const char* member : {"Jäger, Jörg", "Weiß, Anna"})
+        app.inst.dm().mitglieder().insert({{"MTGL_AUSWAHL", QString::fromUtf8(member)}});
+    const QString after = rendered();
+    EXPECT_TRUE(after.contains("Export: Özdemir (1)")) << after.toStdString();
+    EXPECT_TRUE(after.contains("Export: Anders (2)")) << "every exported row, not only the current area's";
+    EXPECT_LT(after.indexOf("Özdemir"), after.indexOf("Anders")) << "in the order they were exported";
+    EXPECT_TRUE(after.contains("Mitglied: Jäger, Jörg"));
+    EXPECT_TRUE(after.contains("Mitglied: Weiß, Anna"));
 }
 
 TEST(ReportRenderer, FaultsNameTheFileAndLeaveNoDocument)

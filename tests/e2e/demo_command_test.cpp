@@ -81,7 +81,7 @@ TEST(DemoCommand, MakesAnInstallationWhoseCheckFindsItsThreeGapsAndWhoseFormsPri
     const Form forms[] = {
         // The consent declarations of area 1: its eight German candidates; the Austrian has her own.
         {{"--code", "052561_bew_kw", "--area", "1"}, "8 Seiten", "Weiß"},
-        {{"--code", "0525615_bew_kw", "--area", "1"}, "1 Seiten", "Gruber"},
+        {{"--code", "0525615_bew_kw", "--area", "1"}, "1 Seite ", "Gruber"},
         {{"--code", "052567"}, "", "Gasthaus „Zur Linde“"},
     };
     for (const Form& f : forms) {

@@ -1,9 +1,8 @@
 #include "Programs.h"
+#include "support/PdfProbe.h"
 #include "support/ReportFixture.h"
-#include "support/ToolRunner.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -22,19 +21,6 @@ void writeTemplate(const QString& path, const QByteArray& html)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(html);
-}
-
-QString pdfText(const QString& pdf)
-{
-    return QString::fromUtf8(
-        test::ToolRunner::run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).out);
-}
-
-int pdfPages(const QString& pdf)
-{
-    const QString info = QString::fromUtf8(test::ToolRunner::run(QStringLiteral("pdfinfo"), {pdf}).out);
-    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
 // A Niedersachsen municipal election with three areas; area 1 has two German candidates (a
@@ -89,25 +75,25 @@ TEST(RenderCommand, WritesTheDocumentOfAPurposeCode)
         render({"--home", n.app.inst.home(), "--code", "052561_bew_kw", "--area", "1", "--out", pdf});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out.trimmed(), "2 Seiten geschrieben: " + pdf);
-    const QString text = pdfText(pdf);
+    const QString text = test::PdfProbe::text(pdf);
     EXPECT_EQ(text.count("Zustimmungserklärung"), 2) << text.toStdString();
     EXPECT_TRUE(text.contains("Ömer Özdemir"));
     EXPECT_TRUE(text.contains("Jürgen Weiß"));
     EXPECT_TRUE(text.contains("Altstadt"));
     EXPECT_FALSE(text.contains("Sørensen")) << "only German citizens";
-    EXPECT_EQ(pdfPages(pdf), 2);
+    EXPECT_EQ(test::PdfProbe::pages(pdf), 2);
 
     const QString single = out.filePath("einzeln.pdf");
     const test::CliRun one = render({"--home", n.app.inst.home(), "--code", "052561_bew_kw", "--candidate",
                                      n.weiss.toString(), "--out", single});
     ASSERT_EQ(one.exitCode, 0) << one.err.toStdString();
-    EXPECT_EQ(pdfPages(single), 1);
-    EXPECT_TRUE(pdfText(single).contains("Jürgen Weiß"));
+    EXPECT_EQ(test::PdfProbe::pages(single), 1);
+    EXPECT_TRUE(test::PdfProbe::text(single).contains("Jürgen Weiß"));
 
     const QString work = out.filePath("arbeit.pdf");
     const test::CliRun direct = render({"--home", n.app.inst.home(), "--code", "052567_work", "--out", work});
     ASSERT_EQ(direct.exitCode, 0) << direct.err.toStdString();
-    EXPECT_TRUE(pdfText(work).contains("Niederschrift"));
+    EXPECT_TRUE(test::PdfProbe::text(work).contains("Niederschrift"));
 }
 
 TEST(RenderCommand, RefusesWithAGermanMessageAndWritesNothing)
@@ -148,4 +134,96 @@ TEST(RenderCommand, RefusesWithAGermanMessageAndWritesNothing)
     const test::CliRun help = render({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains("render --home DIR --code ZWECK")) << help.out.toStdString();
+}
+
+// Sachsen-Anhalt's state election prints on the authority's own fillable forms: each of its form
+// codes writes the form, filled for the given constituency, to the named file; without an active
+// constituency the constituency form is refused with the button's message.
+TEST(RenderCommand, WritesTheFilledFormForThePdfFormCodes)
+{
+    test::TestApp app;
+    test::prepareNominationElection(
+        app,
+        {.state = "2", .wahlNr = "3", .stem = "LSA\\LW\\0", .bez = "LANDTAGSWAHL", .type = "Landtagswahl"});
+    const QString home = app.inst.home();
+    QTemporaryDir out;
+    for (const char* code : {"052559", "052565", "052561", "052562", "052567", "052569", "0525610"}) {
+        SCOPED_TRACE(code);
+        const QString pdf = out.filePath(QString(code) + ".pdf");
+        const test::CliRun run = render({"--home", home, "--code", code, "--area", "2", "--out", pdf});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out.trimmed(), "Ausgefülltes Formular geschrieben: " + pdf);
+        const QString text = test::PdfProbe::text(pdf);
+        EXPECT_TRUE(text.contains("Mößner")) << "the candidate of constituency 2: " << text.toStdString();
+        EXPECT_FALSE(text.contains("Jürgensen")) << "not the one of constituency 1";
+        EXPECT_EQ(test::PdfProbe::pages(pdf), 1);
+    }
+
+    for (const char* wk : {"1", "2", "3"}) {
+        const auto area = app.inst.dm().wahlbereich().first(QString("WK_NR = '%1'").arg(wk));
+        app.inst.dm().wahlbereich().update(area->value(app.inst.dm().wahlbereich().keyColumn()),
+                                           {{"WK_AKTIV", "N"}});
+    }
+    const QString none = out.filePath("ohne.pdf");
+    const test::CliRun refused = render({"--home", home, "--code", "052559", "--out", none});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.err.trimmed(), "Für diese Wahlart wurde noch kein Wahlkreis definiert!");
+    EXPECT_FALSE(QFile::exists(none));
+}
+
+// Brandenburg's nomination for the whole territory: its templates are printed by their own names
+// over the candidates of the territory (wk_nr "WG"), filtered as their buttons filter them; the
+// minutes cover the whole election type, and the nomination form counts the territory first.
+TEST(RenderCommand, PrintsBrandenburgsWholeTerritoryFormsByTheirNames)
+{
+    test::TestApp app;
+    const test::ReportFixture f = test::prepareReportElection(
+        app, {.state = "3", .stem = "BB\\KW\\0", .type = "Wahl der Gemeindevertretung"});
+    const auto add = [&](const char* wk, const char* nr, const char* name, const char* mitgl) {
+        app.inst.dm().bew().insert({{"wa_nr", f.waNr},
+                                    {"wk_nr", wk},
+                                    {"wst_nr", f.wahlNr},
+                                    {"bew_nr", nr},
+                                    {"bew_vorname", "Sören"},
+                                    {"bew_nachname", QString::fromUtf8(name)},
+                                    {"bew_staat_schl", "000"},
+                                    {"bew_partei_mitgl", mitgl}});
+    };
+    add("WG", "1", "Jürgensen", "J");
+    add("WG", "2", "Weiß", "N");
+    add("1", "1", "Bäcker", "J");
+    struct Case
+    {
+        const char* code;
+        QStringList printed;
+        QStringList left;
+        QString pages; // the command's line, where the form has a page per candidate
+    };
+    const Case cases[] = {
+        {"rep_052559_wg", {"Jürgensen", "Weiß"}, {"Bäcker"}, {}},
+        {"rep_052561_wg", {"Jürgensen", "Weiß"}, {"Bäcker"}, "2 Seiten"},
+        {"rep_052562_wg", {"Jürgensen", "Weiß"}, {"Bäcker"}, "2 Seiten"},
+        {"rep_052571_wg", {"Jürgensen"}, {"Weiß", "Bäcker"}, {}},
+        {"rep_052572_wg", {"Jürgensen", "Weiß"}, {"Bäcker"}, {}},
+        {"rep_052573_wg", {"Weiß"}, {"Jürgensen", "Bäcker"}, "1 Seite"},
+        {"rep_052567", {"Jürgensen", "Weiß", "Bäcker"}, {}, {}},
+    };
+    QTemporaryDir out;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const QString pdf = out.filePath(QString(c.code) + ".pdf");
+        const test::CliRun run = render({"--home", app.inst.home(), "--code", c.code, "--out", pdf});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        if (!c.pages.isEmpty()) {
+            EXPECT_TRUE(run.out.startsWith(c.pages + " geschrieben")) << run.out.toStdString();
+        }
+        const QString text = test::PdfProbe::text(pdf);
+        for (const QString& name : c.printed)
+            EXPECT_TRUE(text.contains(name)) << name.toStdString() << "\n" << text.toStdString();
+        for (const QString& name : c.left)
+            EXPECT_FALSE(text.contains(name)) << name.toStdString();
+    }
+    const auto type = app.inst.dm().wahlart().byKey(app.session.currentWaNr());
+    EXPECT_EQ(type->value("zahl_bew_ges").toString(), "2");
+    EXPECT_EQ(type->value("nrn_mitgl").toString(), "1, ");
 }

@@ -3,10 +3,15 @@
 #include "ui/reports/ReportPreview.h"
 #include "ui/reports/ReportRun.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -85,4 +90,55 @@ TEST(ReportPreview, AFaultyTemplateIsToldAndNothingIsShown)
     app.prompter.expectInform("Die Vorlage \"" + tmpl + "\" ist nicht vorhanden.");
     EXPECT_FALSE(ui::ReportRun::show(app.ctx, nullptr, {tmpl, {}, {}, {}}, "fehlt_059"));
     EXPECT_TRUE(app.prompter.allAnswered());
+}
+
+// A batch that takes longer than a second shows a progress bar; "Abbrechen" stops it, and the
+// half-made document is neither previewed nor told as a fault.
+TEST(ReportPreview, ALongBatchCanBeCancelledAndShowsNothing)
+{
+    test::TestApp app;
+    test::prepareReportElection(app);
+    const QString tmpl = app.session.pfad_reports() + "/stapel.html";
+    QFile file(tmpl);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{{#frx_export}}<div{{^_first}} style=\"page-break-before: always\"{{/_first}}>"
+               "<h1>Zustimmungserkl\xc3\xa4rung</h1><p>{{name}}</p></div>{{/frx_export}}");
+    file.close();
+    QVariantList rows;
+    for (int i = 0; i < 3000; ++i)
+        rows << QVariantMap{{"name", QString("Bewerberin Nummer %1").arg(i + 1)}};
+
+    QString label;
+    QString window;
+    bool previewed = false;
+    QElapsedTimer clock;
+    qint64 shownAfter = -1; // the bar comes as soon as the batch is sure to last over a second
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* preview = qobject_cast<ui::ReportPreview*>(w); preview && preview->isVisible()) {
+                previewed = true;
+                preview->reject();
+            }
+            auto* progress = qobject_cast<QProgressDialog*>(w);
+            if (!progress || !progress->isVisible() || shownAfter >= 0)
+                continue;
+            shownAfter = clock.elapsed();
+            label = progress->labelText();
+            window = progress->windowTitle();
+            for (QPushButton* b : progress->findChildren<QPushButton*>())
+                if (b->text() == "Abbrechen")
+                    b->click();
+        }
+    });
+    watch.start(20);
+    clock.start();
+    EXPECT_FALSE(ui::ReportRun::show(app.ctx, nullptr, {tmpl, rows, {}}, "Stapeldruck"));
+    const qint64 took = clock.elapsed();
+    watch.stop();
+    ASSERT_GE(shownAfter, 0) << "no progress bar in " << took << " ms";
+    EXPECT_EQ(label, "Der Bericht \"Stapeldruck\" wird erstellt ...");
+    EXPECT_EQ(window, "Ausgabe");
+    EXPECT_FALSE(previewed) << "nothing half-printed is shown";
+    EXPECT_TRUE(app.prompter.allAnswered()) << "a cancel is no fault to tell";
 }

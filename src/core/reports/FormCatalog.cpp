@@ -369,14 +369,14 @@ FormSheet bbKw()
                       QStringLiteral("Kein Bewerber als Unionsbürger definiert!"))),
          entry("LMDSpeedButton11", "052/567",
                minutes + QStringLiteral("\r\n(Formblatt mit Übernahme aller Daten)"),
-               of(K::TerritoryMinutes, "rep_052567")),
+               of(K::TerritoryMinutes, "rep_052567", {}, S::ElectionType)),
          menu(
              "LMDSpeedButton9", "052/567",
              minutes +
                  QStringLiteral(
                      "\r\n(Formblatt ohne Übernahme der Bewerberdaten - Arbeitsversion für die Versammlung)"),
              {{"DeckundSchlussblatt1", QStringLiteral("Deckblatt und Schlussblatt der Niederschrift"),
-               of(K::TerritoryMinutes, "rep_052567_work")},
+               of(K::TerritoryMinutes, "rep_052567_work", {}, S::ElectionType)},
               {"EinlegeblattBewerber1", QStringLiteral("Einlegeblatt - Bewerber"),
                report("rep_052567_einlage", S::ElectionType)}}),
          entry("LMDSpeedButton6", "052/571",
@@ -496,16 +496,50 @@ QString screenFor(const QString& blNr, const QString& wahlNr, const QString& wah
     return {};
 }
 
+namespace {
+
+// Whether the action prints the template straight over its candidate set.
+bool printsDirectly(const FormAction& a, const QString& templateBase)
+{
+    switch (a.kind) {
+    case K::Report:
+    case K::TerritoryMinutes:
+        return a.code == templateBase;
+    case K::TerritoryOrArea:
+    case K::TerritoryBatch:
+        return a.otherTemplate == templateBase;
+    default:
+        return false;
+    }
+}
+
+std::vector<const FormAction*> actionsOf(const FormEntry& e)
+{
+    std::vector<const FormAction*> actions{&e.action};
+    for (const FormVariant& v : e.variants)
+        actions.push_back(&v.action);
+    return actions;
+}
+
+} // namespace
+
+const FormAction* pdfFormAction(const QString& code, const QString& screen)
+{
+    if (const FormSheet* s = sheet(screen))
+        for (const FormEntry& e : s->entries)
+            for (const FormAction* a : actionsOf(e))
+                if (a->kind == K::PdfForm && a->code == code)
+                    return a;
+    return nullptr;
+}
+
 const FormAction* directAction(const QString& templateBase, const QString& screen)
 {
     const FormAction* found = nullptr;
     for (const FormSheet& s : sheets())
         for (const FormEntry& e : s.entries) {
-            std::vector<const FormAction*> actions{&e.action};
-            for (const FormVariant& v : e.variants)
-                actions.push_back(&v.action);
-            for (const FormAction* a : actions)
-                if (a->kind == FormAction::Kind::Report && a->code == templateBase) {
+            for (const FormAction* a : actionsOf(e))
+                if (printsDirectly(*a, templateBase)) {
                     if (s.screen == screen)
                         return a;
                     if (!found)

@@ -69,8 +69,11 @@ const FormSheet* sheet(const QString& screen);
 QString screenFor(const QString& blNr, const QString& wahlNr, const QString& wahlbereich);
 // The button action that prints a template directly (with its candidate set), for the headless
 // command: that of the given screen when it has one, else of any screen; null when no button
-// prints it.
+// prints it. Brandenburg's whole-territory templates are found by their own names, with the
+// territory's candidates.
 const FormAction* directAction(const QString& templateBase, const QString& screen = {});
+// The button of the screen that fills the official PDF form `code`; null when it has none.
+const FormAction* pdfFormAction(const QString& code, const QString& screen);
 
 } // namespace FormCatalog
 } // namespace orv::core

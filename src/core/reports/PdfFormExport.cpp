@@ -162,6 +162,20 @@ PdfFormExport::Fields PdfFormExport::fields(const QVariant& candidateNr) const
 
 PdfFormExport::Result PdfFormExport::run(const QString& purposeCode, const QVariant& candidateNr)
 {
+    Result result = write(purposeCode, QDir(m_session.pfad_pdf()).filePath(QStringLiteral("import.pdf")),
+                          candidateNr);
+    if (!result.ok)
+        return result;
+    if (!m_launcher.openFile(result.pdfPath)) {
+        result.ok = false;
+        result.message = DesktopOpener::noProgramForFile(result.pdfPath);
+    }
+    return result;
+}
+
+PdfFormExport::Result PdfFormExport::write(const QString& purposeCode, const QString& pdfPath,
+                                           const QVariant& candidateNr) const
+{
     Result result;
     const QString formName = blankFormName(purposeCode);
     if (formName.isEmpty()) {
@@ -171,7 +185,7 @@ PdfFormExport::Result PdfFormExport::run(const QString& purposeCode, const QVari
     const QDir folder(m_session.pfad_pdf());
     const QString blank = folder.filePath(formName);
     result.fdfPath = folder.filePath(QStringLiteral("import.fdf"));
-    result.pdfPath = folder.filePath(QStringLiteral("import.pdf"));
+    result.pdfPath = pdfPath;
     if (!QFileInfo::exists(blank)) {
         result.message = QStringLiteral("Das leere Formular \"%1\" ist nicht vorhanden.").arg(native(blank));
         return result;
@@ -193,10 +207,6 @@ PdfFormExport::Result PdfFormExport::run(const QString& purposeCode, const QVari
     if (!fdfError.isEmpty()) {
         result.message = QStringLiteral("Die Formulardaten \"%1\" können nicht geschrieben werden:\n%2")
                              .arg(native(result.fdfPath), fdfError);
-        return result;
-    }
-    if (!m_launcher.openFile(result.pdfPath)) {
-        result.message = DesktopOpener::noProgramForFile(result.pdfPath);
         return result;
     }
     result.ok = true;

@@ -42,6 +42,9 @@ public:
 
     // Writes both files and opens the filled form. Nothing is opened when anything fails.
     Result run(const QString& purposeCode, const QVariant& candidateNr = {});
+    // Writes the form data file beside the blank forms and the filled form to `pdfPath`, without
+    // opening anything (the headless command writes where it is told).
+    Result write(const QString& purposeCode, const QString& pdfPath, const QVariant& candidateNr = {}) const;
 
 private:
     const DataModule& m_dm;

@@ -7,6 +7,18 @@
 
 namespace orv::core::ReportData {
 
+namespace {
+
+// All rows of a table that only exists once an export or a member import has built it.
+std::vector<Row> builtTable(const QSqlDatabase& db, const QString& table)
+{
+    if (!db.tables().contains(table, Qt::CaseInsensitive))
+        return {};
+    return Sql::rows(db, QStringLiteral("select * from %1 order by id").arg(table));
+}
+
+} // namespace
+
 QVariantMap object(const std::optional<Row>& row)
 {
     QVariantMap out;
@@ -85,6 +97,8 @@ QVariantMap currentRows(const DataModule& dm, const Session& session)
     data.insert(QStringLiteral("frx_mandant"), object(CurrentSelection::organisation(dm, session)));
     data.insert(QStringLiteral("frx_user"), object(user));
     data.insert(QStringLiteral("frx_bew"), list(candidateSet(dm, session)));
+    data.insert(QStringLiteral("frx_export_bew"), list(builtTable(dm.datDb(), QStringLiteral("export_bew"))));
+    data.insert(QStringLiteral("frx_mitglieder"), list(builtTable(dm.stammDb(), QStringLiteral("mitglieder"))));
     return data;
 }
 

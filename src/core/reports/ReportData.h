@@ -25,7 +25,9 @@ void markEnds(QVariantList& rows);
 std::vector<Row> candidateSet(const DataModule& dm, const Session& session);
 
 // The datasets of the current selection: frx_wahlen, frx_wahlart, frx_wahlbereich, frx_vtp,
-// frx_vers, frx_stamm, frx_mandant, frx_user (current rows) and frx_bew (the candidate set).
+// frx_vers, frx_stamm, frx_mandant, frx_user (current rows), frx_bew (the candidate set) and the
+// whole tables frx_export_bew (the last transfer export's candidates) and frx_mitglieder (the
+// imported member list), empty until they have been built.
 QVariantMap currentRows(const DataModule& dm, const Session& session);
 
 } // namespace ReportData

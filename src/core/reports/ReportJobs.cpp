@@ -66,6 +66,8 @@ const QString kSerieBew = QStringLiteral("serie_bew_0");
 const QString kSerieVtp = QStringLiteral("serie_vtp_0");
 const QString kSerieVtpDw = QStringLiteral("serie_vtp_dw_0");
 const QString kAssembly = QStringLiteral("vers_lw_kwvs");
+// Sachsen-Anhalt's state election fills the authority's constituency form for the chosen area.
+const QString kAreaPdfForm = QStringLiteral("052559");
 
 template <typename Table>
 auto find(const Table& table, const QString& code) -> decltype(&table[0])
@@ -104,7 +106,7 @@ QStringList ReportJobs::areaCodes()
         codes << QLatin1String(e.code);
     for (int n = 1; n <= 3; ++n)
         codes << kSerieBew + QString::number(n);
-    return codes << kAssembly;
+    return codes << kAssembly << kAreaPdfForm;
 }
 
 QStringList ReportJobs::areaCandidateCodes()
@@ -218,8 +220,10 @@ ReportJob ReportJobs::forArea(const QString& code, const QString& templateBase)
     if (code == kAssembly) {
         if (AreaRule::activeAreas(m_dm, m_session).empty())
             return ReportJob::tell(QStringLiteral("Es wurde noch kein Wahlkreis definiert!"));
-        return {ReportJob::Kind::AssemblyScreen, {}, {}, {}};
+        return {ReportJob::Kind::AssemblyScreen, {}, {}, {}, {}};
     }
+    if (code == kAreaPdfForm)
+        return m_session.currentWkNr().isEmpty() ? ReportJob::nothing() : ReportJob::pdfForm(code);
     const AreaCode* entry = find(kAreaCodes, code);
     if (!entry || m_session.currentWkNr().isEmpty())
         return ReportJob::nothing();

@@ -4,7 +4,6 @@
 #include "core/platform/Prompter.h"
 #include "core/reports/AreaRule.h"
 #include "core/reports/FormCatalog.h"
-#include "core/reports/PdfFormExport.h"
 #include "core/reports/ReportJobs.h"
 #include "core/session/Session.h"
 #include "ui/main/MainWindow.h"
@@ -49,11 +48,8 @@ void openForms(MainWindow& window, AppContext& ctx)
     if (!sheet)
         return;
     // Sachsen-Anhalt's state election prints on the authority's own fillable forms.
-    FormScreen forms(ctx, *sheet, &window, [&ctx](QWidget*, const QString& code) {
-        const core::PdfFormExport::Result result =
-            core::PdfFormExport(ctx.dm, ctx.session, ctx.clock, ctx.launcher).run(code);
-        if (!result.ok)
-            ctx.prompter.inform(result.message);
+    FormScreen forms(ctx, *sheet, &window, [&ctx](QWidget* parent, const QString& code) {
+        ReportJobRun::run(ctx, parent, core::ReportJob::pdfForm(code));
     });
     forms.exec();
 }

@@ -213,10 +213,25 @@ void FormScreen::perform(const core::FormAction& a, const QString& title)
         case Kind::LawText:
             openLawText();
             return;
-        case Kind::PdfForm:
-            if (m_pdfForms)
+        case Kind::PdfForm: {
+            if (!m_pdfForms)
+                return;
+            if (a.noAreaMessage.isEmpty()) {
                 m_pdfForms(this, a.code);
+                return;
+            }
+            // The constituency form is filled for one area: the only one at once, else the chosen.
+            const core::AreaRule rule = core::AreaRule::decide(m_ctx.dm, s);
+            if (rule.decision == D::NoArea) {
+                m_ctx.prompter.inform(a.noAreaMessage);
+            } else if (rule.decision == D::OneArea) {
+                core::CurrentSelection::standOnArea(m_ctx.session, rule.wk_nr);
+                m_pdfForms(this, a.code);
+            } else {
+                openAreaDialog(a.code);
+            }
             return;
+        }
         case Kind::EuSingle: {
             const auto eu = core::CandidateFilters::apply(jobs.candidates(core::CandidateScope::Area),
                                                           core::CandidateFilter::EuCitizens);
@@ -294,8 +309,7 @@ void FormScreen::perform(const core::FormAction& a, const QString& title)
                 m_ctx.prompter.inform(
                     QStringLiteral("Dieser Wahlvorschlag wurde nicht als wahlkreisbezogen definiert!"));
             else
-                run(jobs.direct(a.code, core::CandidateScope::ElectionType, core::CandidateFilter::None),
-                    title);
+                run(jobs.direct(a.code, a.scope, a.filter), title);
             return;
         }
         }

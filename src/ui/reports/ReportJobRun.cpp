@@ -1,6 +1,7 @@
 #include "ui/reports/ReportJobRun.h"
 
 #include "core/platform/Prompter.h"
+#include "core/reports/PdfFormExport.h"
 #include "ui/nominations/StammVersDialog.h"
 #include "ui/reports/ReportRun.h"
 
@@ -20,6 +21,13 @@ void run(AppContext& ctx, QWidget* parent, const core::ReportJob& job)
     case core::ReportJob::Kind::AssemblyScreen: {
         StammVersDialog screen(ctx, {}, parent);
         screen.exec();
+        return;
+    }
+    case core::ReportJob::Kind::PdfForm: {
+        const core::PdfFormExport::Result result =
+            core::PdfFormExport(ctx.dm, ctx.session, ctx.clock, ctx.launcher).run(job.formCode);
+        if (!result.ok)
+            ctx.prompter.inform(result.message);
         return;
     }
     }

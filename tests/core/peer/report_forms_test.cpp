@@ -2,13 +2,12 @@
 #include "core/reports/ReportData.h"
 #include "core/reports/ReportRenderer.h"
 #include "core/reports/TrusteeLetterRows.h"
+#include "support/PdfProbe.h"
 #include "support/ReportFixture.h"
-#include "support/ToolRunner.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +15,6 @@
 
 using namespace orv;
 using namespace orv::core;
-using test::ToolRunner;
 
 namespace {
 
@@ -292,26 +290,6 @@ QVariantList rowsFor(Rows rows, test::TestApp& app)
     return ReportData::list(TrusteeLetterRows::rebuild(app.inst.dm(), app.session.currentWaNr()));
 }
 
-QString pdfText(const QString& pdf)
-{
-    const auto out = ToolRunner::run("pdftotext", {pdf, "-"});
-    EXPECT_TRUE(out.finished && out.exitCode == 0) << out.err.toStdString();
-    // Lines break where the page is full; the words are what the reader sees.
-    return QString::fromUtf8(out.out).simplified();
-}
-
-QStringList unembeddedFonts(const QString& pdf)
-{
-    const auto out = ToolRunner::run("pdffonts", {pdf});
-    QStringList bad;
-    for (const QString& line : QString::fromUtf8(out.out).split('\n', Qt::SkipEmptyParts).mid(2))
-        if (!line.contains(" yes "))
-            bad << line;
-    if (out.exitCode != 0)
-        bad << QString::fromUtf8(out.err);
-    return bad;
-}
-
 // The election each report folder serves, as the fixture marks it; the letter folders are
 // printed with the first.
 struct Election
@@ -392,7 +370,7 @@ TEST(ReportForms, EveryShippedTemplatePrintsItsFormForTheNomination)
                 QFile::copy(pdf, QDir(gallery).filePath(
                                      QString(form.file).replace('/', '_').replace(".html", ".pdf")));
 
-            const QString text = pdfText(pdf);
+            const QString text = test::PdfProbe::text(pdf);
             EXPECT_TRUE(text.contains(QString::fromUtf8(form.title).simplified())) << text.toStdString();
             if (*form.number) {
                 EXPECT_TRUE(text.contains(QString("Formblatt ") + form.number)) << text.toStdString();
@@ -411,7 +389,7 @@ TEST(ReportForms, EveryShippedTemplatePrintsItsFormForTheNomination)
             if (form.pages == Pages::PerBlank) {
                 EXPECT_EQ(renderer.pageCount(), 3) << "the three candidates of area 1";
             }
-            EXPECT_EQ(unembeddedFonts(pdf), QStringList());
+            EXPECT_EQ(test::PdfProbe::unembeddedFonts(pdf), QStringList());
         }
     }
     EXPECT_EQ(printed, listed);
