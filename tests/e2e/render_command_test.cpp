@@ -2,6 +2,7 @@
 #include "support/PdfProbe.h"
 #include "support/ReportFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -156,7 +157,10 @@ TEST(RenderCommand, WritesTheFilledFormForThePdfFormCodes)
         const QString text = test::PdfProbe::text(pdf);
         EXPECT_TRUE(text.contains("Mößner")) << "the candidate of constituency 2: " << text.toStdString();
         EXPECT_FALSE(text.contains("Jürgensen")) << "not the one of constituency 1";
-        EXPECT_EQ(test::PdfProbe::pages(pdf), 1);
+        // The filled form has the pages of its blank.
+        const QString blank = QDir(home).filePath(QStringLiteral("LSA/LW/0/PDF/%1.pdf").arg(code));
+        ASSERT_TRUE(QFile::exists(blank)) << blank.toStdString();
+        EXPECT_EQ(test::PdfProbe::pages(pdf), test::PdfProbe::pages(blank));
     }
 
     for (const char* wk : {"1", "2", "3"}) {

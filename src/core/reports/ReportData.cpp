@@ -97,9 +97,18 @@ QVariantMap currentRows(const DataModule& dm, const Session& session)
     data.insert(QStringLiteral("frx_mandant"), object(CurrentSelection::organisation(dm, session)));
     data.insert(QStringLiteral("frx_user"), object(user));
     data.insert(QStringLiteral("frx_bew"), list(candidateSet(dm, session)));
-    data.insert(QStringLiteral("frx_export_bew"), list(builtTable(dm.datDb(), QStringLiteral("export_bew"))));
-    data.insert(QStringLiteral("frx_mitglieder"), list(builtTable(dm.stammDb(), QStringLiteral("mitglieder"))));
     return data;
+}
+
+void addWholeTables(const DataModule& dm, const QString& templateText, QVariantMap& data)
+{
+    // A member list holds up to a hundred thousand rows: read only for a template that uses it.
+    if (templateText.contains(QLatin1String("frx_export_bew")))
+        data.insert(QStringLiteral("frx_export_bew"),
+                    list(builtTable(dm.datDb(), QStringLiteral("export_bew"))));
+    if (templateText.contains(QLatin1String("frx_mitglieder")))
+        data.insert(QStringLiteral("frx_mitglieder"),
+                    list(builtTable(dm.stammDb(), QStringLiteral("mitglieder"))));
 }
 
 } // namespace orv::core::ReportData

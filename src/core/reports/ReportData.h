@@ -25,10 +25,13 @@ void markEnds(QVariantList& rows);
 std::vector<Row> candidateSet(const DataModule& dm, const Session& session);
 
 // The datasets of the current selection: frx_wahlen, frx_wahlart, frx_wahlbereich, frx_vtp,
-// frx_vers, frx_stamm, frx_mandant, frx_user (current rows), frx_bew (the candidate set) and the
-// whole tables frx_export_bew (the last transfer export's candidates) and frx_mitglieder (the
-// imported member list), empty until they have been built.
+// frx_vers, frx_stamm, frx_mandant, frx_user (current rows) and frx_bew (the candidate set).
 QVariantMap currentRows(const DataModule& dm, const Session& session);
+
+// The whole tables frx_export_bew (the last transfer export's candidates) and frx_mitglieder (the
+// imported member list), each added only when the template names it; empty lists until the
+// tables have been built.
+void addWholeTables(const DataModule& dm, const QString& templateText, QVariantMap& data);
 
 } // namespace ReportData
 } // namespace orv::core

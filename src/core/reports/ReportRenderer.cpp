@@ -92,7 +92,8 @@ QString ReportRenderer::html(const ReportRequest& request)
                       .arg(native(path), file.errorString());
         return {};
     }
-    const formats::MustacheTemplate tmpl(QString::fromUtf8(file.readAll()));
+    const QString text = QString::fromUtf8(file.readAll());
+    const formats::MustacheTemplate tmpl(text);
     if (!tmpl.isValid()) {
         m_error = QStringLiteral("Die Vorlage \"%1\" enthält in Zeile %2 einen Fehler:\n%3")
                       .arg(native(path))
@@ -101,6 +102,7 @@ QString ReportRenderer::html(const ReportRequest& request)
         return {};
     }
     QVariantMap data = ReportData::currentRows(m_dm, m_session);
+    ReportData::addWholeTables(m_dm, text, data);
     for (auto it = request.datasets.cbegin(); it != request.datasets.cend(); ++it) {
         QVariantList rows = it.value().toList();
         ReportData::markEnds(rows);
