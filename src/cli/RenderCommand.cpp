@@ -46,7 +46,8 @@ core::ReportJob jobFor(const core::DataModule& dm, core::ReportJobs& jobs, const
     if (code.startsWith(QLatin1String("serie_vtp_")))
         return jobs.trusteeLetter(code);
     const core::Session& s = jobs.session();
-    const QString screen = core::FormCatalog::screenFor(s.currentBlNr(), s.akt_wahl_nr(), s.akt_wahlbereich());
+    const QString screen =
+        core::FormCatalog::screenFor(s.currentBlNr(), s.akt_wahl_nr(), s.akt_wahlbereich());
     if (const core::FormAction* form = core::FormCatalog::pdfFormAction(code, screen)) {
         // The constituency form is filled for an area, as its button does.
         if (!form->noAreaMessage.isEmpty() && core::AreaRule::activeAreas(dm, s).empty())
@@ -122,7 +123,8 @@ int render(const QString& home, const Call& call, const QString& outFile, QTextS
                 err << filled.message << '\n';
                 return;
             }
-            out << QStringLiteral("Ausgefülltes Formular geschrieben: %1").arg(QDir::toNativeSeparators(outFile))
+            out << QStringLiteral("Ausgefülltes Formular geschrieben: %1")
+                       .arg(QDir::toNativeSeparators(outFile))
                 << '\n';
             code = 0;
             return;

@@ -296,8 +296,7 @@ TEST(FormScreen, ConstituencyFormOfTheStateElectionFollowsTheAreaRule)
         EXPECT_EQ(app.launcher.calls, QStringList{"file:" + pdf.filePath("import.pdf")});
         const QByteArray fdf = readFile(pdf.filePath("import.fdf"));
         EXPECT_TRUE(fdf.contains("/F (052559.pdf)>>")) << fdf.toStdString();
-        EXPECT_TRUE(fdf.contains("<< /V " + c.filledFor + "/T (wahlbereich_nr)>>"))
-            << fdf.toStdString();
+        EXPECT_TRUE(fdf.contains("<< /V " + c.filledFor + "/T (wahlbereich_nr)>>")) << fdf.toStdString();
     }
 }
 
@@ -333,19 +332,25 @@ TEST(FormScreen, ChecksTellTheirMessageAndPrintNothing)
          "Bewerber ist kein Unionsbürger!"},
         {lsaMunicipal, "F_FORM_LSA_DW", "LMDSpeedButton1", "", Holds::OnlyEuCandidate,
          "Aktive Wahlart ist nicht als Direktwahl definiert!"},
-        {{}, "F_FORM_NDS_KW", "LMDSpeedButton4", "MenuItem2", Holds::OnlyGermanCandidate,
+        {{},
+         "F_FORM_NDS_KW",
+         "LMDSpeedButton4",
+         "MenuItem2",
+         Holds::OnlyGermanCandidate,
          "Im Wahlgebiet wurden keine Unionsbürger als Bewerber erfasst!"},
         {bbMunicipal, "F_FORM_BB_KW", "LMDSpeedButton12", "", Holds::TerritoryButTypeNot,
          "Dieser Wahlvorschlag wurde nicht als wahlgebietsbezogen definiert!"},
         {bbMunicipal, "F_FORM_BB_KW", "LMDSpeedButton12", "", Holds::PerAreaWithoutArea,
          "Kein Wahlkreis definiert!"},
         {bbMunicipal, "F_FORM_BB_KW", "LMDSpeedButton3", "EinzeldruckPDF1", Holds::TerritoryWithAreas,
-         "Dieser Wahlvorschlag ist als wahlgebietsbezogen definiert!\rEs wurden dennoch Wahlkreise definiert - "
+         "Dieser Wahlvorschlag ist als wahlgebietsbezogen definiert!\rEs wurden dennoch Wahlkreise definiert "
+         "- "
          "Option ist nicht zulässig !"},
         {bbMunicipal, "F_FORM_BB_KW", "LMDSpeedButton3", "EinzeldruckPDF1", Holds::PerAreaWithoutArea,
          "Kein Wahlkreis definiert!"},
         {bbMunicipal, "F_FORM_BB_KW", "LMDSpeedButton10", "EinzeldruckPDF2", Holds::TerritoryWithAreas,
-         "Dieser Wahlvorschlag ist als wahlgebietsbezogen definiert!\rEs wurden dennoch Wahlkreise definiert - "
+         "Dieser Wahlvorschlag ist als wahlgebietsbezogen definiert!\rEs wurden dennoch Wahlkreise definiert "
+         "- "
          "Option ist nicht zulässig !"},
         {bbMunicipal, "F_FORM_BB_KW", "LMDSpeedButton3", "StapeldruckReport1", Holds::PerAreaWithoutArea,
          "Kein Wahlkreis definiert - Druck nicht möglich!"},

@@ -162,8 +162,8 @@ PdfFormExport::Fields PdfFormExport::fields(const QVariant& candidateNr) const
 
 PdfFormExport::Result PdfFormExport::run(const QString& purposeCode, const QVariant& candidateNr)
 {
-    Result result = write(purposeCode, QDir(m_session.pfad_pdf()).filePath(QStringLiteral("import.pdf")),
-                          candidateNr);
+    Result result =
+        write(purposeCode, QDir(m_session.pfad_pdf()).filePath(QStringLiteral("import.pdf")), candidateNr);
     if (!result.ok)
         return result;
     if (!m_launcher.openFile(result.pdfPath)) {
