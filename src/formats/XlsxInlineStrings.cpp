@@ -68,7 +68,11 @@ void parse(const std::string& xml, H& handler)
 {
     if (xml.empty())
         return;
-    orcus::sax_parser<H> parser(xml.data(), xml.size(), handler);
+    // On a document cut off inside a tag the parser looks up to two characters past its end;
+    // the copy it reads carries spare zero bytes there, which end every name and value.
+    std::string padded = xml;
+    padded.append(4, '\0');
+    orcus::sax_parser<H> parser(padded.data(), xml.size(), handler);
     parser.parse();
 }
 
