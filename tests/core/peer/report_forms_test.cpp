@@ -384,7 +384,7 @@ TEST(ReportForms, EveryShippedTemplatePrintsItsFormForTheNomination)
             SCOPED_TRACE(form.file.toStdString());
             printed.insert(form.file);
             const QVariantList rows = rowsFor(form.rows, app);
-            ReportRenderer renderer(app.inst.dm(), app.session);
+            ReportRenderer renderer(app.inst.dm(), app.session, app.clock);
             const QString pdf = QDir(home).filePath(QFileInfo(form.file).completeBaseName() + ".pdf");
             ASSERT_TRUE(renderer.writePdf({QDir(home).filePath(form.file), rows, form.variables}, pdf))
                 << renderer.errorString().toStdString();
