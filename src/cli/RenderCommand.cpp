@@ -2,6 +2,7 @@
 
 #include "cli/FinishedInstallation.h"
 #include "cli/HeadlessPrompter.h"
+#include "cli/NamedTemplateJob.h"
 #include "cli/NoAssistant.h"
 #include "core/data/DataModule.h"
 #include "core/data/DatabaseError.h"
@@ -71,6 +72,7 @@ int render(const QString& home, const Call& call, const QString& outFile, QTextS
     HeadlessPrompter prompter(err);
     NoAssistant assistant;
     const core::SystemEnvironment env;
+    const core::SystemClock clock;
     if (const QString error = core::Startup(dm, session, prompter, assistant, env).run(); !error.isEmpty()) {
         err << error << '\n';
         return 1;
@@ -91,7 +93,12 @@ int render(const QString& home, const Call& call, const QString& outFile, QTextS
         }
         core::ReportJobs jobs(dm, session);
         QString error;
-        const core::ReportJob job = jobFor(jobs, call, error);
+        core::ReportJob job = jobFor(jobs, call, error);
+        if (!error.isEmpty() && call.candidate.isEmpty())
+            if (const auto named = namedTemplateJob(dm, session, prompter, clock, call.code)) {
+                job = *named;
+                error.clear();
+            }
         if (!error.isEmpty()) {
             err << error << '\n';
             code = 2;
@@ -105,7 +112,7 @@ int render(const QString& home, const Call& call, const QString& outFile, QTextS
             err << QStringLiteral("Für „%1“ entsteht in dieser Wahl kein Dokument.").arg(call.code) << '\n';
             return;
         }
-        core::ReportRenderer renderer(dm, session);
+        core::ReportRenderer renderer(dm, session, clock);
         if (!renderer.writePdf(job.request, outFile)) {
             err << renderer.errorString() << '\n';
             return;

@@ -369,14 +369,14 @@ FormSheet bbKw()
                       QStringLiteral("Kein Bewerber als Unionsbürger definiert!"))),
          entry("LMDSpeedButton11", "052/567",
                minutes + QStringLiteral("\r\n(Formblatt mit Übernahme aller Daten)"),
-               of(K::TerritoryMinutes, "rep_052567")),
+               of(K::TerritoryMinutes, "rep_052567", {}, S::ElectionType)),
          menu(
              "LMDSpeedButton9", "052/567",
              minutes +
                  QStringLiteral(
                      "\r\n(Formblatt ohne Übernahme der Bewerberdaten - Arbeitsversion für die Versammlung)"),
              {{"DeckundSchlussblatt1", QStringLiteral("Deckblatt und Schlussblatt der Niederschrift"),
-               of(K::TerritoryMinutes, "rep_052567_work")},
+               of(K::TerritoryMinutes, "rep_052567_work", {}, S::ElectionType)},
               {"EinlegeblattBewerber1", QStringLiteral("Einlegeblatt - Bewerber"),
                report("rep_052567_einlage", S::ElectionType)}}),
          entry("LMDSpeedButton6", "052/571",
@@ -505,7 +505,8 @@ const FormAction* directAction(const QString& templateBase, const QString& scree
             for (const FormVariant& v : e.variants)
                 actions.push_back(&v.action);
             for (const FormAction* a : actions)
-                if (a->kind == FormAction::Kind::Report && a->code == templateBase) {
+                // The minutes print their template straight away once the nomination kind fits.
+                if ((a->kind == K::Report || a->kind == K::TerritoryMinutes) && a->code == templateBase) {
                     if (s.screen == screen)
                         return a;
                     if (!found)
