@@ -89,7 +89,8 @@ int main(int argc, char** argv)
     t.start();
     orv::core::ReportJobs jobs(dm, session);
     const orv::core::ReportJob job = jobs.forArea(QStringLiteral("052561_bew_kw"));
-    orv::core::ReportRenderer renderer(dm, session);
+    const orv::core::SystemClock clock;
+    orv::core::ReportRenderer renderer(dm, session, clock);
     const QString pdf = dir.filePath(QStringLiteral("orvanto.pdf"));
     if (!renderer.writePdf(job.request, pdf)) {
         std::fprintf(stderr, "%s\n", qPrintable(renderer.errorString()));

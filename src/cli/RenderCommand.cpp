@@ -2,6 +2,7 @@
 
 #include "cli/FinishedInstallation.h"
 #include "cli/HeadlessPrompter.h"
+#include "cli/NamedTemplateJob.h"
 #include "cli/NoAssistant.h"
 #include "core/data/DataModule.h"
 #include "core/data/DatabaseError.h"
@@ -84,6 +85,7 @@ int render(const QString& home, const Call& call, const QString& outFile, QTextS
     HeadlessPrompter prompter(err);
     NoAssistant assistant;
     const core::SystemEnvironment env;
+    const core::SystemClock clock;
     if (const QString error = core::Startup(dm, session, prompter, assistant, env).run(); !error.isEmpty()) {
         err << error << '\n';
         return 1;
@@ -104,7 +106,12 @@ int render(const QString& home, const Call& call, const QString& outFile, QTextS
         }
         core::ReportJobs jobs(dm, session);
         QString error;
-        const core::ReportJob job = jobFor(dm, jobs, call, error);
+        core::ReportJob job = jobFor(dm, jobs, call, error);
+        if (!error.isEmpty() && call.candidate.isEmpty())
+            if (const auto named = namedTemplateJob(dm, session, prompter, clock, call.code)) {
+                job = *named;
+                error.clear();
+            }
         if (!error.isEmpty()) {
             err << error << '\n';
             code = 2;
@@ -115,7 +122,6 @@ int render(const QString& home, const Call& call, const QString& outFile, QTextS
             return;
         }
         if (job.kind == core::ReportJob::Kind::PdfForm) {
-            const core::SystemClock clock;
             core::SystemLauncher launcher;
             const core::PdfFormExport::Result filled =
                 core::PdfFormExport(dm, session, clock, launcher).write(job.formCode, outFile);
@@ -133,7 +139,7 @@ int render(const QString& home, const Call& call, const QString& outFile, QTextS
             err << QStringLiteral("Für „%1“ entsteht in dieser Wahl kein Dokument.").arg(call.code) << '\n';
             return;
         }
-        core::ReportRenderer renderer(dm, session);
+        core::ReportRenderer renderer(dm, session, clock);
         if (!renderer.writePdf(job.request, outFile)) {
             err << renderer.errorString() << '\n';
             return;

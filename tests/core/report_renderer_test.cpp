@@ -1,7 +1,9 @@
+#include "core/checks/CandidateCheck.h"
 #include "core/data/DataModule.h"
 #include "core/data/Sql.h"
 #include "core/data/TableBuilders.h"
 #include "core/reports/ReportData.h"
+#include "core/reports/ReportJobs.h"
 #include "core/reports/ReportRenderer.h"
 #include "formats/RtfWriter.h"
 #include "support/ReportFixture.h"
@@ -64,7 +66,7 @@ TEST(ReportRenderer, FillsTheCurrentRowsMainDataVariablesAndTextBlocks)
     block.setPlainText("Sehr geehrte Damen und Herren,");
     writeFile(app.session.pfad_rtf() + "/serie_bew_01.rtf", formats::RtfWriter().write(block));
 
-    ReportRenderer renderer(app.inst.dm(), app.session);
+    ReportRenderer renderer(app.inst.dm(), app.session, app.clock);
     const QString html = renderer.html(
         {folder + "/liste.html",
          {QVariantMap{{"name", "Erste"}}, QVariantMap{{"name", "Zweite"}}},
@@ -98,7 +100,7 @@ TEST(ReportRenderer, ExportedCandidatesAndTheMemberListReachTheTemplate)
     writeFile(tmpl, "{{#frx_export_bew}}<p>Export: {{BEW_NACHNAME}} ({{wk_nr}})</p>{{/frx_export_bew}}"
                     "{{#frx_mitglieder}}<p>Mitglied: {{mtgl_auswahl}}</p>{{/frx_mitglieder}}<p>Ende</p>");
     const auto rendered = [&] {
-        ReportRenderer renderer(app.inst.dm(), app.session);
+        ReportRenderer renderer(app.inst.dm(), app.session, app.clock);
         const QString html = renderer.html({tmpl, {}, {}});
         EXPECT_TRUE(renderer.errorString().isEmpty()) << renderer.errorString().toStdString();
         return html;
@@ -151,10 +153,61 @@ TEST(ReportRenderer, FaultsNameTheFileAndLeaveNoDocument)
          "Der Textbaustein \"" + QDir::toNativeSeparators(missingBlock) + "\" ist nicht vorhanden."},
     };
     for (const Case& c : cases) {
-        ReportRenderer renderer(app.inst.dm(), app.session);
+        ReportRenderer renderer(app.inst.dm(), app.session, app.clock);
         const QString pdf = app.inst.home() + "/fehler.pdf";
         EXPECT_FALSE(renderer.writePdf({c.file, {}, c.variables}, pdf));
         EXPECT_EQ(renderer.errorString(), c.message);
         EXPECT_FALSE(QFile::exists(pdf));
     }
+}
+
+// Every letter is dated the day it is printed, after the organisation's town; the one serial
+// letter tells a candidate's row from a trustee's by rep_id and prints each its own subject, and
+// none of the other's.
+TEST(ReportRenderer, LettersCarryThePrintingDayAndTellCandidatesFromTrusteesByRepId)
+{
+    test::TestApp app;
+    test::prepareNominationElection(app);
+    app.clock.time = QDateTime(QDate(2026, 3, 2), QTime(9, 30));
+    ReportJobs jobs(app.inst.dm(), app.session);
+    std::optional<ReportRequest> control;
+    app.prompter.answerUnexpected(true);
+    CandidateCheck(app.inst.dm(), app.session, app.prompter, [&](const ReportRequest& r, const QString&) {
+        control = r;
+        return true;
+    }).letterControl();
+    ASSERT_TRUE(control.has_value());
+    const QString candidate = "Ihre Bewerbung im Wahlvorschlag der Bürgerpartei";
+    const QString trustee = "Ihre Benennung als Vertrauensperson für den Wahlvorschlag der Bürgerpartei";
+    struct Case
+    {
+        const char* what;
+        ReportRequest request;
+        QString subject;      // printed once per letter
+        QString otherSubject; // never printed
+    };
+    const Case cases[] = {
+        {"serial letter to candidates", jobs.candidateLetter(1, false).request, candidate, trustee},
+        {"serial letter to trustees", jobs.trusteeLetter("serie_vtp_02").request, trustee, candidate},
+        {"letter to trustees of a direct election", jobs.trusteeLetter("serie_vtp_dw_01").request, trustee,
+         candidate},
+        {"control letter", *control, "Kontrolle Ihrer Angaben", trustee},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.request.mainRows.isEmpty());
+        ReportRenderer renderer(app.inst.dm(), app.session, app.clock);
+        const QString html = renderer.html(c.request);
+        ASSERT_TRUE(renderer.errorString().isEmpty()) << renderer.errorString().toStdString();
+        EXPECT_EQ(html.count("Musterstadt, den 02.03.2026"), c.request.mainRows.size()) << html.toStdString();
+        EXPECT_EQ(html.count(c.subject), c.request.mainRows.size());
+        EXPECT_FALSE(html.contains(c.otherSubject));
+    }
+
+    // Without the organisation's town the date stands alone.
+    app.inst.dm().mandant().update(app.session.currentMdNr(), {{"BEH_ORT", ""}});
+    ReportRenderer renderer(app.inst.dm(), app.session, app.clock);
+    const QString html = renderer.html(jobs.candidateLetter(2, false).request);
+    EXPECT_TRUE(html.contains(">02.03.2026</p>")) << html.toStdString();
+    EXPECT_FALSE(html.contains(", den "));
 }

@@ -2,6 +2,9 @@
 
 #include "core/data/Sql.h"
 
+#include <utility>
+#include <vector>
+
 namespace orv::test {
 
 ReportFixture prepareReportElection(TestApp& app, const ElectionKind& kind)
@@ -24,14 +27,17 @@ ReportFixture prepareReportElection(TestApp& app, const ElectionKind& kind)
     type.marked = true;
     type.bez = kind.type;
     type.wahlbereich = kind.wahlbereich;
+    type.wvs_art_kennz = kind.wvsArt;
     type.databaseFolder = kind.stem + QStringLiteral("\\DAT");
     f.waNr = app.inst.addType(type).toString();
-    TempInstallation::Area area;
-    area.wa_nr = f.waNr;
-    area.wk_nr = QStringLiteral("1");
-    area.bez = QStringLiteral("Altstadt");
-    area.databaseFolder = type.databaseFolder;
-    app.inst.addArea(area);
+    if (kind.byArea()) {
+        TempInstallation::Area area;
+        area.wa_nr = f.waNr;
+        area.wk_nr = QStringLiteral("1");
+        area.bez = QStringLiteral("Altstadt");
+        area.databaseFolder = type.databaseFolder;
+        app.inst.addArea(area);
+    }
     app.start();
     return f;
 }
@@ -44,8 +50,10 @@ ReportFixture prepareNominationElection(TestApp& app, const ElectionKind& kind)
 {
     const ReportFixture f = prepareReportElection(app, kind);
     const QString folder = kind.stem + QStringLiteral("\\DAT");
-    app.inst.addArea({.wa_nr = f.waNr, .wk_nr = "2", .bez = "Neustadt", .databaseFolder = folder});
-    app.inst.addArea({.wa_nr = f.waNr, .wk_nr = "3", .bez = "Südstadt", .databaseFolder = folder});
+    if (kind.byArea()) {
+        app.inst.addArea({.wa_nr = f.waNr, .wk_nr = "2", .bez = "Neustadt", .databaseFolder = folder});
+        app.inst.addArea({.wa_nr = f.waNr, .wk_nr = "3", .bez = "Südstadt", .databaseFolder = folder});
+    }
     QSqlDatabase db = app.inst.electionDb(folder);
     const auto set = [&](const QString& table, const QVariant& key, const QString& keyColumn,
                          const QVariantMap& values) {
@@ -69,9 +77,18 @@ ReportFixture prepareNominationElection(TestApp& app, const ElectionKind& kind)
                              {"1", "3", "Özdemir", "Aylin", "005", "niederländisch", "J"},
                              {"2", "1", "Mößner", "Jörg", "000", "deutsch", "J"},
                              {"3", "1", "Bäcker", "Sören", "000", "deutsch", "N"}};
+    // A state parliament's election also has a state list (an empty wk_nr): there the
+    // candidates of area 1 stand again.
+    std::vector<std::pair<Person, QString>> nominated;
     for (const Person& p : people) {
+        if (kind.byArea() || QLatin1String(p.wk) == QLatin1String("1"))
+            nominated.emplace_back(p, kind.areaOfNomination(QString::fromUtf8(p.wk)));
+        if (kind.wahlNr == QLatin1String("3") && QLatin1String(p.wk) == QLatin1String("1"))
+            nominated.emplace_back(p, QString());
+    }
+    for (const auto& [p, wk] : nominated) {
         const QVariant key = app.inst.addCandidate({.wa_nr = f.waNr,
-                                                    .wk_nr = p.wk,
+                                                    .wk_nr = wk,
                                                     .wst_nr = f.wahlNr,
                                                     .name = QString::fromUtf8(p.nachname),
                                                     .databaseFolder = folder});
@@ -102,7 +119,7 @@ ReportFixture prepareNominationElection(TestApp& app, const ElectionKind& kind)
              {"bew_wohnsitz_dat", eu ? "01.06.2015" : ""}});
     }
     const QVariant trustees = app.inst.addTrustee({.wa_nr = f.waNr,
-                                                   .wk_nr = "1",
+                                                   .wk_nr = kind.areaOfNomination("1"),
                                                    .wst_nr = f.wahlNr,
                                                    .name = QStringLiteral("Schäfer"),
                                                    .databaseFolder = folder});
@@ -120,6 +137,13 @@ ReportFixture prepareNominationElection(TestApp& app, const ElectionKind& kind)
          {"vt2_hsnr", "7"},
          {"vt2_plz", "30159"},
          {"vt2_ort", "Musterstadt"}});
+    // Every other area has its trustee too, as the handover file asks.
+    if (kind.byArea()) {
+        app.inst.addTrustee(
+            {.wa_nr = f.waNr, .wk_nr = "2", .wst_nr = f.wahlNr, .name = "Böhm", .databaseFolder = folder});
+        app.inst.addTrustee(
+            {.wa_nr = f.waNr, .wk_nr = "3", .wst_nr = f.wahlNr, .name = "Krämer", .databaseFolder = folder});
+    }
     const QVariant assembly = app.inst.addAssembly({.wa_nr = f.waNr,
                                                     .wk_nr = "",
                                                     .wst_nr = f.wahlNr,
@@ -149,11 +173,15 @@ ReportFixture prepareNominationElection(TestApp& app, const ElectionKind& kind)
     app.inst.dm().mandant().update(
         app.session.currentMdNr(),
         {{"BEH_STR", "Kirchstraße 5"}, {"BEH_PLZ", "30159"}, {"BEH_ORT", "Musterstadt"}});
-    // The counts of area 1 as printing the nomination form stores them.
-    core::Sql::exec(
-        db, QStringLiteral("update wahlbereich set zahl_bew_ges = '3', zahl_bew_de = '2', zahl_bew_eu = '1', "
-                           "zahl_mitgl = '2', zahl_nicht_mitgl = '1', nrn_mitgl = '1, 3, ', "
-                           "nrn_nicht_mitgl = '2, ' where WK_NR = '1'"));
+    // The counts of area 1 (or of the whole territory, kept in the type's row) as printing the
+    // nomination form stores them.
+    const QString counts = QStringLiteral("zahl_bew_ges = '3', zahl_bew_de = '2', zahl_bew_eu = '1', "
+                                          "zahl_mitgl = '2', zahl_nicht_mitgl = '1', nrn_mitgl = '1, 3, ', "
+                                          "nrn_nicht_mitgl = '2, '");
+    if (kind.byArea())
+        core::Sql::exec(db, QStringLiteral("update wahlbereich set %1 where WK_NR = '1'").arg(counts));
+    else
+        core::Sql::exec(db, QStringLiteral("update wahlart set %1 where WA_NR = ?").arg(counts), {f.waNr});
     return f;
 }
 

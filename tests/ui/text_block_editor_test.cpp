@@ -124,7 +124,7 @@ TEST(TextBlockEditor, SavedTextIsWhatTheLetterPrints)
     ASSERT_TRUE(t.open(QIODevice::WriteOnly));
     t.write("<h1>Anschreiben</h1>{{{rtf_body_1_html}}}");
     t.close();
-    core::ReportRenderer renderer(app.inst.dm(), app.session);
+    core::ReportRenderer renderer(app.inst.dm(), app.session, app.clock);
     const QString pdf = app.inst.home() + "/brief.pdf";
     ASSERT_TRUE(
         renderer.writePdf({letter, {}, {{"rtf_body_1", "'" + rtf(app, "serie_bew_01.rtf") + "'"}}}, pdf))
@@ -286,7 +286,7 @@ TEST(TextBlockEditor, CheckListInThePreview)
     QTemporaryDir scratch;
     core::CandidateCheck(app.inst.dm(), app.session, app.prompter,
                          [&](const core::ReportRequest& r, const QString& title) {
-                             core::ReportRenderer renderer(app.inst.dm(), app.session);
+                             core::ReportRenderer renderer(app.inst.dm(), app.session, app.clock);
                              const QString pdf = scratch.filePath("liste.pdf");
                              EXPECT_TRUE(renderer.writePdf(r, pdf)) << renderer.errorString().toStdString();
                              ui::ReportPreview preview(pdf, renderer.filledHtml(), title, scratch.path(),

@@ -52,6 +52,16 @@ void markEnds(QVariantList& rows)
     }
 }
 
+namespace {
+
+// A nomination for the whole territory keeps its candidates and trustees under the area "WG".
+QString nominationArea(const Session& session)
+{
+    return session.akt_wvs_art() == QLatin1String("WG") ? QStringLiteral("WG") : session.currentWkNr();
+}
+
+} // namespace
+
 std::vector<Row> candidateSet(const DataModule& dm, const Session& session)
 {
     if (session.currentWaNr().isNull())
@@ -61,7 +71,7 @@ std::vector<Row> candidateSet(const DataModule& dm, const Session& session)
     if (session.akt_wahlbereich() == QLatin1String("N"))
         return dm.bew().rows(QStringLiteral("cast(wa_nr as text) = ?"), {waNr}, order);
     return dm.bew().rows(QStringLiteral("cast(wa_nr as text) = ? and wk_nr = ?"),
-                         {waNr, session.currentWkNr()}, order);
+                         {waNr, nominationArea(session)}, order);
 }
 
 QVariantMap currentRows(const DataModule& dm, const Session& session)
@@ -76,7 +86,7 @@ QVariantMap currentRows(const DataModule& dm, const Session& session)
             area = dm.wahlbereich().first(QStringLiteral("cast(WA_NR as text) = ? and WK_NR = ?"),
                                           {waNr, session.currentWkNr()});
             trustees = dm.vtp().first(QStringLiteral("cast(wa_nr as text) = ? and wk_nr = ?"),
-                                      {waNr, session.currentWkNr()});
+                                      {waNr, nominationArea(session)});
         } else {
             trustees = dm.vtp().first(QStringLiteral("cast(wa_nr as text) = ?"), {waNr});
         }

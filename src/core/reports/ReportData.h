@@ -21,7 +21,7 @@ QVariantList list(const std::vector<Row>& rows);
 void markEnds(QVariantList& rows);
 
 // The candidates of the current area in list order; for a direct election (no areas) those of
-// the current election type.
+// the current election type, for a nomination for the whole territory those under "WG".
 std::vector<Row> candidateSet(const DataModule& dm, const Session& session);
 
 // The datasets of the current selection: frx_wahlen, frx_wahlart, frx_wahlbereich, frx_vtp,

@@ -1,5 +1,6 @@
 #include "core/reports/ReportRenderer.h"
 
+#include "core/platform/Clock.h"
 #include "core/reports/ReportData.h"
 #include "formats/MustacheTemplate.h"
 #include "formats/PagedPdfWriter.h"
@@ -40,7 +41,10 @@ QString bodyOf(const QString& html)
 
 } // namespace
 
-ReportRenderer::ReportRenderer(const DataModule& dm, const Session& session) : m_dm(dm), m_session(session) {}
+ReportRenderer::ReportRenderer(const DataModule& dm, const Session& session, const Clock& clock)
+    : m_dm(dm), m_session(session), m_clock(clock)
+{
+}
 
 QString ReportRenderer::templatePath(const QString& folder, const QString& literal)
 {
@@ -111,8 +115,19 @@ QString ReportRenderer::html(const ReportRequest& request)
     QVariantList mainRows = request.mainRows;
     ReportData::markEnds(mainRows);
     data.insert(QStringLiteral("frx_export"), mainRows);
+    // A letter is dated the day it is printed, beside the organisation's town where it is known.
+    const QString today = m_clock.today().toString(QStringLiteral("dd.MM.yyyy"));
+    const QString town =
+        data.value(QStringLiteral("frx_mandant")).toMap().value(QStringLiteral("BEH_ORT")).toString();
+    data.insert(QStringLiteral("heute"), today);
+    data.insert(QStringLiteral("ort_datum"),
+                town.trimmed().isEmpty() ? today : town.trimmed() + QStringLiteral(", den ") + today);
     for (auto it = request.variables.cbegin(); it != request.variables.cend(); ++it)
         data.insert(it.key(), unquoted(it.value().toString()));
+    const QString repId = data.value(QStringLiteral("rep_id")).toString();
+    data.insert(QStringLiteral("rep_bewerber"),
+                repId == QLatin1String("serie_bew") || repId == QLatin1String("kontrolle_bew"));
+    data.insert(QStringLiteral("rep_vtp"), repId == QLatin1String("serie_vtp"));
     if (!addTextBlocks(data, request.variables))
         return {};
     m_html = tmpl.render(data);

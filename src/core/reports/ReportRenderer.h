@@ -7,6 +7,7 @@
 
 namespace orv::core {
 
+class Clock;
 class DataModule;
 class Session;
 
@@ -23,11 +24,15 @@ struct ReportRequest
 };
 
 // Fills a report template with the current selection's datasets and writes it as PDF. Every
-// failure leaves a German message naming the file and what is wrong with it.
+// failure leaves a German message naming the file and what is wrong with it. Besides the report
+// variables a template reads `heute` (the day of printing as dd.mm.yyyy, from the clock),
+// `ort_datum` ("<town of the organisation>, den <heute>", or the date alone without a town) and,
+// since Mustache cannot compare texts, `rep_bewerber` and `rep_vtp`, true when `rep_id` names a
+// letter to candidates or to trustees.
 class ReportRenderer
 {
 public:
-    ReportRenderer(const DataModule& dm, const Session& session);
+    ReportRenderer(const DataModule& dm, const Session& session, const Clock& clock);
 
     // Where a template of the given literal ("\052559.fr3", "\rep_052561.qr2") lives in a folder:
     // the same base name with ".html". Empty when the literal is no plain file name.
@@ -51,6 +56,7 @@ private:
 
     const DataModule& m_dm;
     const Session& m_session;
+    const Clock& m_clock;
     QString m_error;
     QString m_html;
     int m_pageCount = 0;

@@ -23,7 +23,7 @@ bool ReportRun::show(AppContext& ctx, QWidget* parent, const core::ReportRequest
     progress.setWindowTitle(QStringLiteral("Ausgabe"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(1000);
-    core::ReportRenderer renderer(ctx.dm, ctx.session);
+    core::ReportRenderer renderer(ctx.dm, ctx.session, ctx.clock);
     const QString pdf = scratch.filePath(QStringLiteral("bericht.pdf"));
     const bool written = renderer.writePdf(request, pdf, [&progress](int done, int total) {
         progress.setMaximum(total);
