@@ -17,9 +17,13 @@
 #include <orcus/zip_archive.hpp>
 #include <orcus/zip_archive_stream.hpp>
 
+#include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <exception>
 #include <memory>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace orv::formats {
@@ -417,6 +421,40 @@ public:
     std::vector<std::unique_ptr<Sheet>> sheets;
 };
 
+namespace {
+
+// liborcus has faults of its own: some damaged workbooks make it read through a null pointer or
+// stop the process on a failed assertion, which no exception handler catches. The reading is
+// therefore tried first in a child process; only when the child comes through is the workbook
+// read here. A damaged file then costs the user a message, not the program.
+bool readsWithoutCrashing(OrcusWorkbook::Format format, std::string_view stream)
+{
+    const pid_t child = fork();
+    if (child < 0)
+        return true; // no trial possible: read as before
+    if (child == 0) {
+        for (const int sig : {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL})
+            std::signal(sig, SIG_DFL);
+        // The trial's output would only repeat what the parent reports.
+        close(STDERR_FILENO);
+        try {
+            OrcusWorkbook trial;
+            QString ignored;
+            // The same reading as below, on a workbook of the child's own.
+            trial.readUnchecked(format, stream, &ignored);
+        } catch (...) {
+        }
+        _exit(0);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0)
+        if (errno != EINTR)
+            return true;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
+
 OrcusWorkbook::OrcusWorkbook() : m_factory(std::make_unique<Factory>()) {}
 
 OrcusWorkbook::~OrcusWorkbook() = default;
@@ -456,6 +494,15 @@ bool OrcusWorkbook::read(Format format, const QByteArray& bytes, QString* reason
                       : QStringLiteral("Sie ist ein ZIP-Archiv, aber keine OpenDocument-Tabelle (.ods).");
         return false;
     }
+    if (!readsWithoutCrashing(format, stream)) {
+        *reason = QStringLiteral("Die Arbeitsmappe ist beschädigt: Das Lesen brach ab.");
+        return false;
+    }
+    return readUnchecked(format, stream, reason);
+}
+
+bool OrcusWorkbook::readUnchecked(Format format, std::string_view stream, QString* reason)
+{
     try {
         if (format == Format::Xlsx) {
             orcus::orcus_xlsx filter(m_factory.get());

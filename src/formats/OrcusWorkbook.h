@@ -9,6 +9,7 @@
 #include <QVariantList>
 
 #include <memory>
+#include <string_view>
 
 namespace orv::formats {
 
@@ -38,6 +39,9 @@ public:
     QStringList sheetNames() const;
     // Per sheet, the rows from the first on, each as long as its last filled cell.
     void resolve(QList<QList<QVariantList>>* values, QList<QList<QStringList>>* texts) const;
+
+    // The reading itself, without the trial in a child process that read() makes first.
+    bool readUnchecked(Format format, std::string_view stream, QString* reason);
 
 private:
     class Factory;

@@ -210,6 +210,30 @@ TEST(SpreadsheetReader, SaysInGermanWhyAFileCannotBeRead)
     }
 }
 
+// Workbooks the fuzzer made, on which the workbook library itself fails: one makes it read
+// through a null pointer, the other stopped the fuzzing build on a failed assertion. The program
+// must come through with a message instead of ending.
+TEST(SpreadsheetReader, AWorkbookOnWhichTheLibraryFailsIsRefusedNotFatal)
+{
+    const struct
+    {
+        const char* file;
+        const char* message;
+    } cases[] = {
+        {"ods_reader/orcus-null-pointer.ods", "Die Arbeitsmappe ist beschädigt: Das Lesen brach ab."},
+        {"xlsx_reader/orcus-assertion.xlsx", "Die Arbeitsmappe ist beschädigt"},
+    };
+    for (const auto& c : cases) {
+        const QString path = QStringLiteral(ORV_FUZZ_CORPUS_DIR "/") + QLatin1String(c.file);
+        ASSERT_TRUE(QFile::exists(path)) << c.file;
+        SpreadsheetReader reader;
+        EXPECT_FALSE(reader.read(path)) << c.file;
+        EXPECT_TRUE(reader.sheets().isEmpty()) << c.file;
+        EXPECT_TRUE(reader.error().message().contains(QString::fromUtf8(c.message)))
+            << reader.error().message().toStdString();
+    }
+}
+
 // Overwrites a little-endian field of a ZIP record, as damage or a forger would; a record that
 // was not found leaves the archive as it was.
 void setField(QByteArray& zip, qsizetype at, quint32 value, int width)
