@@ -5,7 +5,7 @@
 #include "core/platform/SystemPlatform.h"
 #include "core/session/Session.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -28,7 +28,10 @@ Installation* inst = nullptr;
 // One installation for the whole run, made as a user's is.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static QCoreApplication app(*argc, *argv);
+    // A new installation prints its manual, which needs the GUI side of Qt, as the command does.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv);
     inst = new Installation;
     const QString home = inst->folder.filePath(QStringLiteral("home"));
     const orv::core::Installer installer(
