@@ -18,8 +18,14 @@ using namespace orv;
 
 namespace {
 
-// A municipal election with one area, its trustees and the given number of candidates.
-void nominate(test::TempInstallation& inst, int candidates)
+struct Election
+{
+    QString nr;
+    QString type;
+};
+
+// A party with its marked Niedersachsen municipal election and council type.
+Election councilElection(test::TempInstallation& inst)
 {
     inst.addParty("Bürgerpartei", "BP");
     inst.addUser("Erika Muster");
@@ -32,6 +38,13 @@ void nominate(test::TempInstallation& inst, int candidates)
                                        .gebiet = "Musterstadt",
                                        .marked = true})
                              .toString();
+    return {nr, type};
+}
+
+// That election with one area, its trustees and the given number of candidates.
+void nominate(test::TempInstallation& inst, int candidates)
+{
+    const auto [nr, type] = councilElection(inst);
     inst.addArea({.wa_nr = type, .wk_nr = "1", .bez = "Bezirk 1"});
     inst.addTrustee({.wa_nr = type, .wk_nr = "1", .wst_nr = nr, .name = "Vogel"});
     core::Transaction tx(inst.dm().datDb());
@@ -54,17 +67,7 @@ void nominate(test::TempInstallation& inst, int candidates)
 TEST(ExportCommand, WritesTheTransferFilesWithTheScreensChecksAndExitCodes)
 {
     test::TempInstallation inst;
-    inst.addParty("Bürgerpartei", "BP");
-    inst.addUser("Erika Muster");
-    const QVariant md = inst.addOrganisation("Ortsverein", "Nord", true);
-    inst.markState("1");
-    const QString nr = inst.addElection({.marked = true});
-    const QString type = inst.addType({.wst_nr = nr,
-                                       .md_nr = md.toString(),
-                                       .bez = "Ratswahl",
-                                       .gebiet = "Musterstadt",
-                                       .marked = true})
-                             .toString();
+    const auto [nr, type] = councilElection(inst);
     for (const char* wk : {"1", "2"})
         inst.addArea({.wa_nr = type, .wk_nr = wk, .bez = QStringLiteral("Bezirk ") + wk});
     inst.addCandidate({.wa_nr = type, .wk_nr = "2", .wst_nr = nr, .name = "Zander"});
