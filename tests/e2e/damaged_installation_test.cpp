@@ -98,3 +98,61 @@ TEST(DamagedInstallation, EveryDamageIsNamedInGermanAndNothingChanges)
         EXPECT_EQ(test::fileSums(home), before);
     }
 }
+
+// Another program holds the master database locked, as a colleague's copy of the program does
+// while it writes. A short lock is waited out and the command does its work; a lock held longer
+// than the program waits ends the command with a German message naming the file, and nothing
+// changes.
+TEST(DamagedInstallation, ALockedDatabaseIsWaitedForThenNamed)
+{
+    QTemporaryDir files;
+    const QString streetFile = files.filePath("strassen.csv");
+    {
+        QFile f(streetFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("STR\n\"Lange Strasse\"\n\"Kurze Strasse\"\n");
+    }
+    const QString holder = files.filePath("sperre.py");
+    {
+        QFile f(holder);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("import sqlite3, sys, time\n"
+                "db = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
+                "db.execute('begin exclusive')\n"
+                "print('gesperrt', flush=True)\n"
+                "time.sleep(float(sys.argv[2]))\n"
+                "db.execute('commit')\n");
+    }
+    const struct
+    {
+        const char* name;
+        const char* seconds; // how long the other program holds the lock
+        int exitCode;
+    } cases[] = {{"short", "2", 0}, {"longer than the program waits", "20", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempInstallation inst;
+        const QString home = inst.home();
+        const QString master = inst.path("DATEN/daten.s3db");
+        const QMap<QString, QByteArray> before = test::fileSums(home);
+
+        QProcess lock;
+        lock.start("python3", {holder, master, c.seconds});
+        ASSERT_TRUE(lock.waitForReadyRead(10000));
+        ASSERT_EQ(lock.readLine().trimmed(), "gesperrt");
+        QProcess p;
+        p.start(test::cliPath(), {"import", "--home", home, "--kind", "streets", streetFile});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_EQ(p.exitCode(), c.exitCode) << err.toStdString();
+        lock.waitForFinished(60000);
+        if (c.exitCode == 0)
+            continue;
+        EXPECT_TRUE(
+            err.contains(QStringLiteral("Die Datenbank \"%1\" kann nicht geöffnet werden:\nDie Datenbank ist "
+                                        "gesperrt, weil ein anderes Programm sie gerade benutzt.")
+                             .arg(QDir::toNativeSeparators(master))))
+            << err.toStdString();
+        EXPECT_EQ(test::fileSums(home), before);
+    }
+}
