@@ -5,9 +5,9 @@
 #include "core/platform/SystemPlatform.h"
 #include "core/session/Session.h"
 
-#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <memory>
