@@ -2,12 +2,9 @@
 
 #include "core/checks/CandidateCheck.h"
 #include "core/exchange/HandoverPackage.h"
-#include "core/reports/FormCatalog.h"
 #include "core/reports/ReportData.h"
 #include "core/reports/ReportJobs.h"
 #include "core/session/Session.h"
-
-#include <vector>
 
 namespace orv::cli {
 
@@ -39,23 +36,6 @@ core::ReportJob fromCheck(core::DataModule& dm, core::Session& session, core::Pr
     return shown.value_or(core::ReportJob::nothing());
 }
 
-// The Brandenburg button whose whole-territory nomination prints this template, if any.
-const core::FormAction* territoryAction(const QString& templateBase)
-{
-    using K = core::FormAction::Kind;
-    for (const core::FormSheet& sheet : core::FormCatalog::sheets())
-        for (const core::FormEntry& entry : sheet.entries) {
-            std::vector<const core::FormAction*> actions{&entry.action};
-            for (const core::FormVariant& variant : entry.variants)
-                actions.push_back(&variant.action);
-            for (const core::FormAction* a : actions)
-                if ((a->kind == K::TerritoryOrArea || a->kind == K::TerritoryBatch) &&
-                    a->otherTemplate == templateBase)
-                    return a;
-        }
-    return nullptr;
-}
-
 } // namespace
 
 std::optional<core::ReportJob> namedTemplateJob(core::DataModule& dm, core::Session& session,
@@ -67,11 +47,6 @@ std::optional<core::ReportJob> namedTemplateJob(core::DataModule& dm, core::Sess
     for (const QString& code : core::ReportJobs::areaCodes())
         if (core::ReportJobs::templateBase(code, Via::AreaList) == templateBase)
             return jobs.forArea(code);
-    if (const core::FormAction* a = territoryAction(templateBase)) {
-        if (a->kind == core::FormAction::Kind::TerritoryOrArea)
-            jobs.storeTerritoryStatistics();
-        return jobs.direct(templateBase, core::CandidateScope::Territory, a->filter);
-    }
     if (templateBase == QLatin1String("temp_serie_1"))
         return jobs.candidateLetter(1, false);
     if (templateBase.startsWith(QLatin1String("rep_serie_vtp_dw_")))
