@@ -5,6 +5,7 @@
 #include "formats/XlsContainer.h"
 
 #include <QDate>
+#include <QHashFunctions>
 
 #include <cmath>
 #include <cstring>
@@ -143,9 +144,11 @@ bool XlsWriter::checkRow(int columns, const QVariantList* values, const QStringL
         return false;
     }
     for (int i = 0; i < columns; ++i) {
-        const qsizetype length =
-            values ? (values->at(i).typeId() == QMetaType::QString ? values->at(i).toString().size() : 0)
-                   : texts->at(i).size();
+        const qsizetype length = values
+                                     ? (values->at(i).typeId() == QMetaType::QString
+                                            ? static_cast<const QString*>(values->at(i).constData())->size()
+                                            : 0)
+                                     : texts->at(i).size();
         if (length > kMaxTextLength) {
             m_error =
                 QStringLiteral("Zeile %1, Spalte %2: Ein Text mit %3 Zeichen ist länger als die %4, die eine "
@@ -186,7 +189,7 @@ bool XlsWriter::addRow(const QVariantList& values)
         case QMetaType::Nullptr:
             break;
         case QMetaType::QString:
-            addText(i, v.toString(), kDefaultXf);
+            addText(i, *static_cast<const QString*>(v.constData()), kDefaultXf);
             break;
         case QMetaType::Int:
         case QMetaType::UInt:
@@ -224,16 +227,64 @@ bool XlsWriter::addRow(const QVariantList& values)
     return true;
 }
 
+bool XlsWriter::holdsText(quint32 number, const QString& text) const
+{
+    const char* entry = m_stringData.constData() + m_stringStarts[number];
+    const auto length =
+        static_cast<qsizetype>(static_cast<quint8>(entry[0]) | (static_cast<quint8>(entry[1]) << 8));
+    if (length != text.size())
+        return false;
+    const auto* chars = reinterpret_cast<const quint8*>(entry + 3);
+    const QChar* want = text.constData();
+    if (entry[2] == 0) {
+        for (qsizetype i = 0; i < length; ++i)
+            if (want[i].unicode() != chars[i])
+                return false;
+    } else {
+        for (qsizetype i = 0; i < length; ++i)
+            if (want[i].unicode() != (chars[2 * i] | (chars[2 * i + 1] << 8)))
+                return false;
+    }
+    return true;
+}
+
 quint32 XlsWriter::sharedString(const QString& text)
 {
     ++m_stringRefs;
-    const auto next = static_cast<quint32>(m_strings.size());
-    const auto it = m_stringIndex.constFind(text);
-    if (it != m_stringIndex.constEnd())
-        return it.value();
-    m_stringIndex.insert(text, next);
-    m_strings.append(text);
-    return next;
+    // An open-addressed table over the encoded strings themselves: a list of tens of thousands
+    // of candidates has close to a million different texts, and a hash of separate string
+    // copies spends most of an export allocating and freeing them.
+    const auto hash = static_cast<quint32>(qHash(QStringView(text)));
+    if ((m_stringStarts.size() + 1) * 2 > m_slots.size()) {
+        std::vector<Slot> grown(std::max<std::size_t>(1024, m_slots.size() * 2));
+        const std::size_t mask = grown.size() - 1;
+        for (const Slot& slot : m_slots) {
+            if (slot.numberPlusOne == 0)
+                continue;
+            std::size_t i = slot.hash & mask;
+            while (grown[i].numberPlusOne != 0)
+                i = (i + 1) & mask;
+            grown[i] = slot;
+        }
+        m_slots.swap(grown);
+    }
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t i = hash & mask;
+    for (; m_slots[i].numberPlusOne != 0; i = (i + 1) & mask) {
+        const Slot& slot = m_slots[i];
+        if (slot.hash == hash && holdsText(slot.numberPlusOne - 1, text))
+            return slot.numberPlusOne - 1;
+    }
+    const auto number = static_cast<quint32>(m_stringStarts.size());
+    m_slots[i] = Slot{hash, number + 1};
+    m_stringStarts.push_back(static_cast<quint32>(m_stringData.size()));
+    // Each new text is encoded once, here, as the table will hold it (length, flag, characters);
+    // saving then only cuts this run into records.
+    const bool wide = !fitsOneByte(text);
+    put16(&m_stringData, static_cast<quint16>(text.size()));
+    m_stringData.append(static_cast<char>(wide ? 1 : 0));
+    putChars(&m_stringData, text.constData(), text.size(), wide);
+    return number;
 }
 
 void XlsWriter::addText(int column, const QString& text, quint16 xfIndex)
@@ -242,12 +293,17 @@ void XlsWriter::addText(int column, const QString& text, quint16 xfIndex)
     if (text.isEmpty())
         return;
     const quint32 index = sharedString(text);
-    put16(&m_cells, 0x00FD); // LABELSST
-    put16(&m_cells, 10);
-    put16(&m_cells, static_cast<quint16>(m_rows));
-    put16(&m_cells, static_cast<quint16>(column));
-    put16(&m_cells, xfIndex);
-    put32(&m_cells, index);
+    // One LABELSST record, put together on the stack and appended at once.
+    char bytes[14];
+    const quint16 fields[] = {0x00FD, 10, static_cast<quint16>(m_rows), static_cast<quint16>(column),
+                              xfIndex};
+    for (int i = 0; i < 5; ++i) {
+        bytes[2 * i] = static_cast<char>(fields[i] & 0xFF);
+        bytes[2 * i + 1] = static_cast<char>(fields[i] >> 8);
+    }
+    for (int i = 0; i < 4; ++i)
+        bytes[10 + i] = static_cast<char>((index >> (8 * i)) & 0xFF);
+    m_cells.append(bytes, sizeof bytes);
 }
 
 void XlsWriter::addNumber(int column, double value, quint16 xfIndex)
@@ -271,32 +327,40 @@ QByteArray XlsWriter::sharedStringRecords() const
     // The table starts in an SST record and goes on in CONTINUE records. A string's header never
     // splits; its characters may, and the next record then starts with the flag byte again.
     QByteArray out;
+    out.reserve(m_stringData.size() + m_stringData.size() / kMaxRecordBody * 8 + 64);
     QByteArray body;
+    body.reserve(kMaxRecordBody);
     put32(&body, m_stringRefs);
-    put32(&body, static_cast<quint32>(m_strings.size()));
+    put32(&body, static_cast<quint32>(m_stringStarts.size()));
     quint16 type = 0x00FC;
     auto flush = [&] {
         putRecord(&out, type, body);
-        body.clear();
+        body.resize(0);
         type = 0x003C;
     };
-    for (const QString& text : m_strings) {
-        const bool wide = !fitsOneByte(text);
-        const int charSize = wide ? 2 : 1;
+    const char* data = m_stringData.constData();
+    const qsizetype end = m_stringData.size();
+    qsizetype at = 0;
+    while (at < end) {
+        const auto length =
+            static_cast<qsizetype>(static_cast<quint8>(data[at]) | (static_cast<quint8>(data[at + 1]) << 8));
+        const char flag = data[at + 2];
+        const int charSize = flag ? 2 : 1;
         if (body.size() + 3 + charSize > kMaxRecordBody)
             flush();
-        put16(&body, static_cast<quint16>(text.size()));
-        body.append(static_cast<char>(wide ? 1 : 0));
-        qsizetype done = 0;
+        body.append(data + at, 3);
+        at += 3;
+        qsizetype left = length * charSize;
         for (;;) {
-            const qsizetype fit = (kMaxRecordBody - body.size()) / charSize;
-            const qsizetype take = std::min(fit, text.size() - done);
-            putChars(&body, text.constData() + done, take, wide);
-            done += take;
-            if (done == text.size())
+            const qsizetype fit = (kMaxRecordBody - body.size()) / charSize * charSize;
+            const qsizetype take = std::min(fit, left);
+            body.append(data + at, take);
+            at += take;
+            left -= take;
+            if (left == 0)
                 break;
             flush();
-            body.append(static_cast<char>(wide ? 1 : 0));
+            body.append(flag);
         }
     }
     flush();

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+
+#include <vector>
 
 namespace orv::formats {
 
@@ -50,13 +51,20 @@ private:
     void addText(int column, const QString& text, quint16 xf);
     void addNumber(int column, double value, quint16 xf);
     quint32 sharedString(const QString& text);
+    bool holdsText(quint32 number, const QString& text) const;
     QList<QByteArray> workbookStream() const;
     QByteArray sharedStringRecords() const;
 
     QString m_sheetName;
     QByteArray m_cells; // the sheet's cell records, written as rows come in
-    QHash<QString, quint32> m_stringIndex;
-    QStringList m_strings;
+    struct Slot
+    {
+        quint32 hash = 0;
+        quint32 numberPlusOne = 0; // 0: free
+    };
+    QByteArray m_stringData;             // the shared strings, each encoded as the table holds it
+    std::vector<quint32> m_stringStarts; // where each of them begins in m_stringData
+    std::vector<Slot> m_slots;           // the look-up table over them; a power of two long
     quint32 m_stringRefs = 0;
     int m_rows = 0;
     int m_columns = 0;

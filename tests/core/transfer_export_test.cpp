@@ -262,6 +262,14 @@ TEST(TransferExport, WorkbookOfListACarriesTheTrusteesOfEachCandidatesOwnArea)
     EXPECT_EQ(got, QStringList({"1/Adler/Eins", "1/Bauer/Eins", "2/Dietz/Zwei", "3/Cramer/"}));
     EXPECT_EQ(book.cell(1, plz).text(), "01067");
     EXPECT_EQ(core::Sql::scalar(f.app.inst.dm().datDb(), "select count(*) from export_bew").toInt(), 4);
+
+    // A second export rebuilds the scratch table over the first one's pages; deleted rows are
+    // overwritten again afterwards, as everywhere else in the database.
+    const TransferExport::Outcome again = f.exporter().run(Kind::A, path);
+    ASSERT_TRUE(again.ok) << again.message.toStdString();
+    EXPECT_EQ(formats::XlsReader::open(path).rows(), book.rows());
+    EXPECT_EQ(core::Sql::scalar(f.app.inst.dm().datDb(), "select count(*) from export_bew").toInt(), 4);
+    EXPECT_EQ(core::Sql::scalar(f.app.inst.dm().datDb(), "pragma secure_delete").toInt(), 1);
 }
 
 TEST(TransferExport, TheLogHoldsOneRowNamingTheLastExport)

@@ -43,6 +43,36 @@ TEST(XlsWriter, ValuesReadBackThroughOurReader)
     EXPECT_TRUE(reader.cell(2, 0).isEmpty());
 }
 
+TEST(XlsWriter, RepeatedTextsAreStoredOnceAndReadBackRightAfterTheTableGrows)
+{
+    // Thousands of texts make the look-up table grow several times; texts of the same length,
+    // one-byte and wide, must not be taken for each other, and each repeated text is stored once.
+    XlsWriter writer;
+    ASSERT_TRUE(writer.setHeader({"EINMALIG", "ORT", "ZEICHEN"}));
+    QList<QStringList> expected{{"EINMALIG", "ORT", "ZEICHEN"}};
+    for (int i = 0; i < 3000; ++i) {
+        const QString unique = QStringLiteral("Bewerber %1").arg(i, 5, 10, QLatin1Char('0'));
+        const QString place = QStringLiteral("Ort %1").arg(i % 700, 3, 10, QLatin1Char('0'));
+        const QString sign = i % 2 ? QStringLiteral("Łx%1").arg(i % 50) : QStringLiteral("Lx%1").arg(i % 50);
+        ASSERT_TRUE(writer.addRow({unique, place, sign}));
+        expected.append({unique, place, sign});
+    }
+    const QByteArray data = writer.toData();
+    const XlsReader reader = XlsReader::fromData(data, "repeated.xls");
+    ASSERT_TRUE(reader.isOk()) << reader.error().toStdString();
+    EXPECT_EQ(reader.rows(), expected);
+
+    // The same rows with the unique column only: the repeated columns add their cell records
+    // and 750 texts, not 6000.
+    XlsWriter uniqueOnly;
+    ASSERT_TRUE(uniqueOnly.setHeader({"EINMALIG", "ORT", "ZEICHEN"}));
+    for (int i = 0; i < 3000; ++i)
+        ASSERT_TRUE(uniqueOnly.addRow({QStringLiteral("Bewerber %1").arg(i, 5, 10, QLatin1Char('0'))}));
+    const qsizetype cellRecords = 2 * 3000 * 14;
+    const qsizetype texts = 700 * (3 + 7) + 50 * (3 + 4) + 50 * (3 + 2 * 4);
+    EXPECT_LE(data.size() - uniqueOnly.toData().size(), cellRecords + texts + 1024);
+}
+
 TEST(XlsWriter, RefusesWhatASheetCannotHold)
 {
     XlsWriter writer;

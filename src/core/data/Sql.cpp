@@ -156,8 +156,8 @@ public:
         case SQLITE_NULL:
             return QVariant(QMetaType::fromType<QString>());
         default:
-            return QVariant(QString(static_cast<const QChar*>(sqlite3_column_text16(m_st, c)),
-                                    sqlite3_column_bytes16(m_st, c) / qsizetype(sizeof(QChar))));
+            return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_st, c)),
+                                              sqlite3_column_bytes(m_st, c)));
         }
     }
 

@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace orv::core {
 
@@ -234,13 +235,24 @@ TransferExport::Outcome TransferExport::run(Kind kind, const QString& path, cons
 void TransferExport::fillExportBew(Kind kind)
 {
     const Type t = type();
-    // The old rows go and the new ones come in one transaction.
+    // The scratch table is rebuilt and committed before it is filled, and its old pages are not
+    // overwritten with zeros on the way: the filling that follows takes those pages again at
+    // once, and as they are free when it starts, SQLite reuses them without first copying their
+    // old content into the journal. Done in one step, a large list cost tens of megabytes of
+    // zeros and journal. The old rows are copies of candidates the database holds in `bew`, and
+    // every other deletion keeps overwriting. A failure between the two steps leaves an empty
+    // scratch table, which the next export rebuilds anyway.
+    {
+        Sql::exec(m_dm.datDb(), QStringLiteral("PRAGMA secure_delete = FAST"));
+        const auto overwriteAgain =
+            qScopeGuard([this] { Sql::exec(m_dm.datDb(), QStringLiteral("PRAGMA secure_delete = ON")); });
+        TableBuilders builders(m_dm);
+        if (kind == Kind::A)
+            builders.export_bew_vtp_anlegen();
+        else
+            builders.export_bew_anlegen();
+    }
     Transaction tx(m_dm.datDb());
-    TableBuilders builders(m_dm);
-    if (kind == Kind::A)
-        builders.export_bew_vtp_anlegen();
-    else
-        builders.export_bew_anlegen();
 
     QStringList target{"wst_nr",       "md_nr", "wa_nr_k", "wa_nr",     "wa_id",
                        "wahlart_ausw", "wk_nr", "wk_bez",  "bew_wk_nr", "bew_nr"};
