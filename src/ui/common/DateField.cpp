@@ -1,5 +1,7 @@
 #include "ui/common/DateField.h"
 
+#include "ui/common/ScreenParts.h"
+
 #include <QAction>
 #include <QCalendarWidget>
 #include <QFocusEvent>
@@ -14,27 +16,38 @@ namespace {
 const QString kShown = QStringLiteral("dd.MM.yyyy");
 }
 
-DateField::DateField(QWidget* parent) : QLineEdit(parent), m_calendar(new QCalendarWidget(this))
+DateField::DateField(QWidget* parent) : QLineEdit(parent)
 {
-    m_calendar->setWindowFlags(Qt::Popup);
-    m_calendar->setLocale(QLocale(QLocale::German, QLocale::Germany));
-    m_calendar->setFirstDayOfWeek(Qt::Monday);
-    m_calendar->setGridVisible(true);
-    QAction* drop = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    QAction* drop =
+        addAction(ScreenParts::builtInIcon(style(), QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
     drop->setObjectName(QStringLiteral("kalender"));
     drop->setToolTip(QStringLiteral("Kalender"));
     connect(drop, &QAction::triggered, this, &DateField::showCalendar);
-    connect(m_calendar, &QCalendarWidget::clicked, this, [this](QDate date) {
-        m_calendar->hide();
-        pick(date);
-    });
-    connect(m_calendar, &QCalendarWidget::activated, this, [this](QDate date) {
-        m_calendar->hide();
-        pick(date);
-    });
     connect(this, &QLineEdit::editingFinished, this, &DateField::takeTyped);
     setPlaceholderText(QStringLiteral("TT.MM.JJJJ"));
     setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 40);
+}
+
+QCalendarWidget* DateField::calendar()
+{
+    // Made when first dropped down: a screen has several date fields, and most are never opened
+    // with the calendar.
+    if (!m_calendar) {
+        m_calendar = new QCalendarWidget(this);
+        m_calendar->setWindowFlags(Qt::Popup);
+        m_calendar->setLocale(QLocale(QLocale::German, QLocale::Germany));
+        m_calendar->setFirstDayOfWeek(Qt::Monday);
+        m_calendar->setGridVisible(true);
+        connect(m_calendar, &QCalendarWidget::clicked, this, [this](QDate date) {
+            m_calendar->hide();
+            pick(date);
+        });
+        connect(m_calendar, &QCalendarWidget::activated, this, [this](QDate date) {
+            m_calendar->hide();
+            pick(date);
+        });
+    }
+    return m_calendar;
 }
 
 QDate DateField::date() const
@@ -56,10 +69,11 @@ void DateField::clear()
 
 void DateField::showCalendar()
 {
-    m_calendar->setSelectedDate(m_date.isValid() ? m_date : QDate::currentDate());
-    m_calendar->move(mapToGlobal(QPoint(0, height())));
-    m_calendar->show();
-    m_calendar->setFocus();
+    QCalendarWidget* shown = calendar();
+    shown->setSelectedDate(m_date.isValid() ? m_date : QDate::currentDate());
+    shown->move(mapToGlobal(QPoint(0, height())));
+    shown->show();
+    shown->setFocus();
 }
 
 QDate DateField::parse(const QString& text)

@@ -22,7 +22,7 @@ public:
     void setDate(const QDate& date);
     void clear();
     // The calendar, shown under the field; for tests and keyboard users alike.
-    QCalendarWidget* calendar() const { return m_calendar; }
+    QCalendarWidget* calendar();
     void showCalendar();
 
     // Reads "d.M.yyyy" and "d.M.yy" (two-digit years in this century); invalid otherwise.
@@ -40,7 +40,7 @@ private:
     void pick(const QDate& date);
 
     QDate m_date;
-    QCalendarWidget* m_calendar;
+    QCalendarWidget* m_calendar = nullptr;
 };
 
 } // namespace orv::ui

@@ -1,6 +1,7 @@
 #include "ui/common/EditPatternBar.h"
 
 #include "core/platform/Prompter.h"
+#include "ui/common/ScreenParts.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -49,7 +50,7 @@ QIcon iconFor(EditAction action, const QStyle* style)
         }
         return {"application-exit", "window-close", QStyle::SP_DialogCloseButton};
     }();
-    QIcon icon = style->standardIcon(look.builtIn);
+    QIcon icon = ScreenParts::builtInIcon(style, look.builtIn);
     if (look.alternative)
         icon = QIcon::fromTheme(QLatin1String(look.alternative), icon);
     return QIcon::fromTheme(QLatin1String(look.name), icon);

@@ -1,5 +1,6 @@
 #include "ui/common/ScreenParts.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -32,6 +33,20 @@ QLineEdit* inputField(QWidget* parent, const QString& name, int maxLength)
     if (maxLength > 0)
         edit->setMaxLength(maxLength);
     return edit;
+}
+
+QIcon builtInIcon(const QStyle* style, QStyle::StandardPixmap which)
+{
+    static const QStyle* madeFor = nullptr;
+    static QHash<int, QIcon> made;
+    if (style != madeFor) {
+        made.clear();
+        madeFor = style;
+    }
+    auto it = made.constFind(int(which));
+    if (it == made.constEnd())
+        it = made.insert(int(which), style->standardIcon(which));
+    return *it;
 }
 
 } // namespace orv::ui::ScreenParts

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QIcon>
 #include <QString>
+#include <QStyle>
 
 class QLabel;
 class QLineEdit;
@@ -15,5 +17,8 @@ void showPresence(QLabel* label, bool present);
 QLineEdit* shownField(QWidget* parent, const QString& name);
 // An input field named after the column it edits.
 QLineEdit* inputField(QWidget* parent, const QString& name, int maxLength = 0);
+// The style's built-in picture. Making one reads picture files, and every screen shows the same
+// few, so each is made once for the style in use and then shared.
+QIcon builtInIcon(const QStyle* style, QStyle::StandardPixmap which);
 
 } // namespace orv::ui::ScreenParts

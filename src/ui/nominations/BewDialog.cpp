@@ -122,8 +122,9 @@ BewDialog::BewDialog(AppContext& ctx, CandidateKind kind, const QString& aufruf,
         auto* report = new QToolButton(bar().toolBar());
         report->setObjectName(QStringLiteral("report"));
         report->setText(QStringLiteral("Übersicht"));
-        report->setIcon(QIcon::fromTheme(QStringLiteral("document-print-preview"),
-                                         style()->standardIcon(QStyle::SP_FileDialogDetailedView)));
+        report->setIcon(
+            QIcon::fromTheme(QStringLiteral("document-print-preview"),
+                             ScreenParts::builtInIcon(style(), QStyle::SP_FileDialogDetailedView)));
         report->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         bar().toolBar()->addWidget(report);
         bar().addListWidget(report);
