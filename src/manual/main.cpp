@@ -6,6 +6,10 @@
 #include "core/data/Columns.h"
 #include "core/data/DataModule.h"
 #include "core/data/DatabaseError.h"
+#include "core/elections/AreaService.h"
+#include "core/elections/ElectionService.h"
+#include "core/elections/ElectionTypeService.h"
+#include "core/elections/ElectionValues.h"
 #include "core/installation/Startup.h"
 #include "core/installation/StartupHooks.h"
 #include "core/platform/Prompter.h"
@@ -15,6 +19,8 @@
 #include "core/session/ElectionSwitch.h"
 #include "core/session/ElectionTypeSwitch.h"
 #include "core/session/Session.h"
+#include "core/session/SessionWriter.h"
+#include "core/session/StateSwitch.h"
 #include "ui/common/GermanLanguage.h"
 #include "ui/main/MainMenu.h"
 #include "ui/main/MainWindow.h"
@@ -23,6 +29,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDate>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
@@ -87,12 +94,15 @@ struct Section
     QString title;
     QString purpose; // HTML
     QString type;    // the election type the screen is shown on; empty: the sample's first one
+    QString state;   // for a type the sample lacks: the state of the election made for it
+    QString kind;    // and the kind: Kommunalwahl, Direktwahl, Landtagswahl or Bundestagswahl
 };
 
 // The text source: a line "command | title" or "command | title | election type", the purpose up
 // to the next empty line; lines starting with '#' are remarks. The command may go on with
 // "> button" steps to a screen that opens from within another; a step "field=text" types into a
-// field.
+// field. A fourth part "| state, kind" makes the election type in an election of that state and
+// kind when the sample has none of that name, for the screens of the other states.
 QList<Section> readSections(const QString& file, QString& error)
 {
     QFile in(file);
@@ -113,18 +123,21 @@ QList<Section> readSections(const QString& file, QString& error)
             sections.last().purpose += QLatin1Char(' ') + line.trimmed();
         } else {
             const QStringList head = line.split(QLatin1Char('|'));
-            if (head.size() != 2 && head.size() != 3) {
-                error = QStringLiteral("%1: \"%2\" ist keine Kopfzeile \"Menüpunkt | Überschrift\" oder "
-                                       "\"Menüpunkt | Überschrift | Wahlart\".")
-                            .arg(file, line);
+            const QStringList made = head.value(3).split(QLatin1Char(','));
+            if (head.size() < 2 || head.size() > 4 || (head.size() == 4 && made.size() != 2)) {
+                error =
+                    QStringLiteral("%1: \"%2\" ist keine Kopfzeile \"Menüpunkt | Überschrift\", "
+                                   "\"Menüpunkt | Überschrift | Wahlart\" oder \"Menüpunkt | Überschrift | "
+                                   "Wahlart | Land, Wahl\".")
+                        .arg(file, line);
                 return {};
             }
             QStringList path = head[0].split(QLatin1Char('>'));
             for (QString& step : path)
                 step = step.trimmed();
             const QString command = path.takeFirst();
-            sections.append({command, path, head[1].trimmed(), QString(),
-                             head.size() == 3 ? head[2].trimmed() : QString()});
+            sections.append({command, path, head[1].trimmed(), QString(), head.value(2).trimmed(),
+                             made.value(0).trimmed(), made.value(1).trimmed()});
             inPurpose = true;
         }
     }
@@ -254,6 +267,16 @@ QString currentTypeName(const core::AppContext& ctx)
     return type ? type->value(core::db::wahlart::WAHLART_BEZ).toString() : QString();
 }
 
+// The state marked in the program follows the current election's, as it does for an office
+// that works in one state.
+void markElectionsState(core::AppContext& ctx)
+{
+    const auto state = ctx.dm.bundesland().first(QStringLiteral("BL_NR = ?"), {ctx.session.akt_land()});
+    if (state)
+        core::StateSwitch(ctx.dm, ctx.session)
+            .choose(state->value(core::db::bundesland::BUNDESLAND).toString());
+}
+
 // Makes the election type of that name the active one, as the switch screens would, looking
 // through the sample's other elections when the current one has no such type, so that the menu
 // offers the screens of its kind.
@@ -280,8 +303,60 @@ bool chooseType(core::AppContext& ctx, ui::MainWindow& window, const QString& na
     }
     if (!found && ctx.session.currentWahlNr() != start)
         elections.commit(start);
+    markElectionsState(ctx);
     window.refresh();
     return found;
+}
+
+// Makes an election type the sample lacks: an election of the state and kind (one for each),
+// entered as the office would after choosing the state, and in it the type with one area, or
+// none for a direct election. The screens of the other states are shown on these.
+bool makeType(core::AppContext& ctx, const QString& name, const QString& state, const QString& kind)
+{
+    const bool direct = kind == QLatin1String("Direktwahl");
+    const QString code = direct || kind == QLatin1String("Kommunalwahl") ? QStringLiteral("4")
+                         : kind == QLatin1String("Landtagswahl")         ? QStringLiteral("3")
+                         : kind == QLatin1String("Bundestagswahl")       ? QStringLiteral("1")
+                                                                         : QString();
+    if (code.isEmpty() || !core::StateSwitch::names().contains(state))
+        return false;
+    core::StateSwitch(ctx.dm, ctx.session).choose(state);
+    const auto stateRow = ctx.dm.bundesland().first(QStringLiteral("BUNDESLAND = ?"), {state});
+    const QString blNr = stateRow ? stateRow->value(core::db::bundesland::BL_NR).toString() : QString();
+    QString nr;
+    for (const core::Row& row : ctx.dm.wahlen().rows())
+        if (row.value(core::db::wahlen::kz_land).toString() == blNr &&
+            row.value(core::db::wahlen::wa_nr).toString() == code)
+            nr = row.value(core::db::wahlen::NR).toString();
+    core::ElectionSwitch elections(ctx.dm, ctx.session, ctx.prompter);
+    if (nr.isEmpty()) {
+        // A new election belongs to the state the program works in at that moment.
+        core::SessionWriter(ctx.session).set_akt_land(blNr);
+        const QVariant id = core::ElectionService(ctx.dm, ctx.session, ctx.prompter)
+                                .save({}, core::ElectionValues::dateColumns(QDate(2028, 5, 7)),
+                                      core::ElectionValues::itemForCode(code));
+        const auto row = id.isNull() ? std::nullopt : ctx.dm.wahlen().first(QStringLiteral("ID = ?"), {id});
+        if (!row)
+            return false;
+        nr = row->value(core::db::wahlen::NR).toString();
+    }
+    if (!elections.commit(nr).isEmpty())
+        return false;
+    namespace w = core::db::wahlart;
+    core::ElectionTypeService types(ctx.dm, ctx.session, ctx.prompter);
+    const QVariant waNr = types.save({}, {{{w::WAHLART_BEZ, name},
+                                           {w::WAHLGEB_BEZ, QStringLiteral("Musterstadt")},
+                                           {w::BEH_BEZ_01, QStringLiteral("Wahlleitung Musterstadt")},
+                                           {w::BEH_ORT, QStringLiteral("Musterstadt")}},
+                                          direct,
+                                          std::nullopt});
+    if (waNr.isNull())
+        return false;
+    types.choose(waNr);
+    if (!direct)
+        core::AreaService(ctx.dm, ctx.session, ctx.prompter)
+            .save({}, {QStringLiteral("1"), {}, QStringLiteral("Innenstadt"), true, 1});
+    return true;
 }
 
 QString escaped(const QString& text)
@@ -298,7 +373,8 @@ QString writeBook(core::AppContext& ctx, ui::MainWindow& window, const QString& 
     QString html = QStringLiteral(
         "<h2>Die Masken im Einzelnen</h2>\n<p>Die Bilder zeigen die Masken mit den Beispieldaten "
         "aus Niedersachsen (<tt>orvanto demo</tt>): einer Kommunalwahl mit Rats-, Kreistags- und "
-        "Bürgermeisterwahl und einer Landtagswahl.</p>\n");
+        "Bürgermeisterwahl und einer Landtagswahl. Die Masken, die es nur in Sachsen-Anhalt, in "
+        "Brandenburg oder zur Bundestagswahl gibt, zeigen Wahlen, die dafür angelegt wurden.</p>\n");
     int number = 0;
     const auto addPicture = [&](const QImage& image) {
         const QString name = QStringLiteral("bild%1.png").arg(++number);
@@ -310,7 +386,8 @@ QString writeBook(core::AppContext& ctx, ui::MainWindow& window, const QString& 
     html += QStringLiteral("<h3>Das Hauptfenster</h3>\n") + addPicture(window.grab().toImage());
     for (const Section& s : sections) {
         const QString type = s.type.isEmpty() ? firstType : s.type;
-        if (type != currentTypeName(ctx) && !chooseType(ctx, window, type)) {
+        if (type != currentTypeName(ctx) && !chooseType(ctx, window, type) &&
+            (s.state.isEmpty() || !makeType(ctx, type, s.state, s.kind) || !chooseType(ctx, window, type))) {
             err << "Die Wahlart \"" << type << "\" ist in den Beispieldaten nicht vorhanden.\n";
             return {};
         }

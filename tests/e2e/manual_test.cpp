@@ -56,6 +56,11 @@ TEST(Manual, ANewInstallationGetsTheManualWithEveryScreenAndItsPicture)
     EXPECT_TRUE(
         text.contains("Menü: Wahlvorschläge → Bewerber - Daten (bei der Wahlart „Bürgermeisterwahl“)"));
 
+    // Screens of the other states are shown on an election of that state made for the picture.
+    EXPECT_TRUE(text.contains("Menü: Formulare (bei der Wahlart „Stadtratswahl Sachsen-Anhalt“)"));
+    EXPECT_TRUE(text.contains(
+        "Menü: Wahlvorschläge → Angaben zum Wahlvorschlag (bei der Wahlart „Stadtverordnetenwahl“)"));
+
     // A screen that opens from within another names the way there.
     EXPECT_TRUE(text.contains("Menü: Wahldaten → Wahlarten, dann „Ändern“, dann „Regionalschlüssel wählen“"));
 
