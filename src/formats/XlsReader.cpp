@@ -167,15 +167,15 @@ void XlsReader::forEachRow(int sheet, const std::function<void(int row, const QS
     if (count == 0)
         return;
     const auto& s = m_data->sheets[static_cast<size_t>(sheet)];
-    QStringList texts(s.columnCount);
     XlsCell::Kind kind;
     QDate date;
     QTime time;
     size_t i = 0;
     for (int row = 0; row < count; ++row) {
+        // A new list for each row: a caller that keeps the row would otherwise make the next one
+        // copy it before overwriting every cell.
+        QStringList texts(s.columnCount);
         QString* out = texts.data();
-        for (int c = 0; c < s.columnCount; ++c)
-            out[c] = QString();
         for (; i < s.cells.size() && s.cells[i].row == row; ++i)
             out[s.cells[i].column] = cellText(*m_data, s.cells[i], &kind, &date, &time);
         f(row, texts);

@@ -78,7 +78,8 @@ public:
             sqlite3_bind_null(m_stmt, index);
             return;
         }
-        sqlite3_bind_text16(m_stmt, index, value.utf16(), int(value.size() * 2), SQLITE_TRANSIENT);
+        // The database holds UTF-8: converted here at once, SQLite need not translate each value.
+        bindUtf8(index, value.toUtf8());
     }
     void bindUtf8(int index, const QByteArray& value)
     {
