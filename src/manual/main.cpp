@@ -22,6 +22,7 @@
 #include "core/session/SessionWriter.h"
 #include "core/session/StateSwitch.h"
 #include "ui/common/GermanLanguage.h"
+#include "ui/common/ScreenParts.h"
 #include "ui/main/MainMenu.h"
 #include "ui/main/MainWindow.h"
 
@@ -144,18 +145,13 @@ QList<Section> readSections(const QString& file, QString& error)
     return sections;
 }
 
-QString withoutMnemonic(QString text)
-{
-    text.remove(QRegularExpression(QStringLiteral("&(?=[^&])")));
-    return text.trimmed();
-}
-
 // The captions a user reads on the screen, in the order of the widget tree, each once.
 QStringList captions(QWidget& screen)
 {
     QStringList found;
     const auto add = [&found](const QString& raw) {
-        QString text = withoutMnemonic(raw).remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        QString text =
+            ui::ScreenParts::withoutMnemonic(raw).remove(QRegularExpression(QStringLiteral("<[^>]*>")));
         text = text.simplified();
         if (text.endsWith(QLatin1Char(':')))
             text.chop(1);
@@ -238,10 +234,10 @@ std::optional<Picture> takeScreen(QAction* item, const QStringList& steps)
                     if (a->objectName() == step)
                         actions << a;
             if (auto* button = top->findChild<QAbstractButton*>(step); button && button->isEnabled()) {
-                pressed << withoutMnemonic(button->text());
+                pressed << ui::ScreenParts::withoutMnemonic(button->text());
                 QTimer::singleShot(0, button, &QAbstractButton::click);
             } else if (!actions.isEmpty() && actions.first()->isEnabled()) {
-                pressed << withoutMnemonic(actions.first()->text());
+                pressed << ui::ScreenParts::withoutMnemonic(actions.first()->text());
                 QTimer::singleShot(0, actions.first(), &QAction::trigger);
             } else {
                 failed = true;

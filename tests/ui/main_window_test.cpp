@@ -3,7 +3,9 @@
 #include "core/session/SessionWriter.h"
 #include "support/TestApp.h"
 #include "support/WidgetProbe.h"
+#include "ui/common/ScreenParts.h"
 #include "ui/main/InfoDialog.h"
+#include "ui/main/MainMenu.h"
 #include "ui/main/MainWindow.h"
 #include "ui/session/AuswahlWahltypDialog.h"
 
@@ -261,6 +263,22 @@ TEST(MainWindow, EveryMenuLevelIsReachedWithItsOwnAltLetter)
     }
     EXPECT_EQ(item(w, "Installationsordneranzeigen1")->text(), "Installationsordner &anzeigen");
     EXPECT_EQ(item(w, "SelvanoPHandbuch1")->text(), "Orvanto (P) - &Handbuch (PDF)");
+}
+
+TEST(MainWindow, CaptionsAndMenuPathsAsTheUserReadsThem)
+{
+    const QList<std::pair<QString, QString>> captions{{"&Datei", "Datei"},
+                                                      {"Ü&bernahme ", "Übernahme"},
+                                                      {"Soll && Haben", "Soll & Haben"},
+                                                      {"&&&Neu", "&Neu"}};
+    for (const auto& [raw, read] : captions)
+        EXPECT_EQ(ui::ScreenParts::withoutMnemonic(raw), read) << raw.toStdString();
+
+    test::TestApp app;
+    prepare(app);
+    ui::MainWindow w(app.ctx);
+    EXPECT_EQ(ui::MainMenu::path(item(w, "Installationsordneranzeigen1")),
+              "Hilfe → Installationsordner anzeigen");
 }
 
 TEST(MainWindow, KeyboardOpensMenusAndTheManual)

@@ -1,5 +1,7 @@
 #include "ui/common/FieldBinder.h"
 
+#include "ui/common/ScreenParts.h"
+
 #include "core/editing/YesNo.h"
 #include "ui/common/DateField.h"
 
@@ -17,10 +19,9 @@ namespace orv::ui {
 
 namespace {
 
-QString plain(QString text)
+QString plain(const QString& caption)
 {
-    text.remove(QLatin1Char('&'));
-    text = text.trimmed();
+    QString text = ScreenParts::withoutMnemonic(caption);
     while (text.endsWith(QLatin1Char(':')))
         text.chop(1);
     return text.trimmed();

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 namespace orv::ui::ScreenParts {
 
@@ -33,6 +34,12 @@ QLineEdit* inputField(QWidget* parent, const QString& name, int maxLength)
     if (maxLength > 0)
         edit->setMaxLength(maxLength);
     return edit;
+}
+
+QString withoutMnemonic(QString caption)
+{
+    static const QRegularExpression mark(QStringLiteral("&(.)"));
+    return caption.replace(mark, QStringLiteral("\\1")).trimmed();
 }
 
 QIcon builtInIcon(const QStyle* style, QStyle::StandardPixmap which)

@@ -17,6 +17,9 @@ void showPresence(QLabel* label, bool present);
 QLineEdit* shownField(QWidget* parent, const QString& name);
 // An input field named after the column it edits.
 QLineEdit* inputField(QWidget* parent, const QString& name, int maxLength = 0);
+// A caption as the user reads it: without the "&" that marks its shortcut letter ("&&" is one
+// "&").
+QString withoutMnemonic(QString caption);
 // The style's built-in picture. Making one reads picture files, and every screen shows the same
 // few, so each is made once for the style in use and then shared.
 QIcon builtInIcon(const QStyle* style, QStyle::StandardPixmap which);

@@ -1,8 +1,9 @@
 #include "ui/main/MainMenu.h"
 
+#include "ui/common/ScreenParts.h"
+
 #include <QMenu>
 #include <QMenuBar>
-#include <QRegularExpression>
 #include <QSet>
 #include <vector>
 
@@ -209,13 +210,12 @@ bool reachable(const QAction* item)
 
 QString path(const QAction* item)
 {
-    QString caption = item->text();
-    caption.remove(QRegularExpression(QStringLiteral("&(?=[^&])")));
+    const QString caption = ScreenParts::withoutMnemonic(item->text());
     for (QObject* holder : item->associatedObjects())
         if (auto* menu = qobject_cast<QMenu*>(holder))
             if (const QString above = path(menu->menuAction()); !above.isEmpty())
-                return above + QStringLiteral(" → ") + caption.trimmed();
-    return caption.trimmed();
+                return above + QStringLiteral(" → ") + caption;
+    return caption;
 }
 
 const QStringList& itemsWithoutEffect()
