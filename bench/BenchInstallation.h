@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace orv::bench {
@@ -51,18 +52,47 @@ inline double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+// The time in milliseconds of one call of work(run).
+template <typename Work>
+double once(Work& work, int run)
+{
+    QElapsedTimer t;
+    t.start();
+    work(run);
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
 // The median time in milliseconds of `runs` calls of work(run).
 template <typename Work>
 double timed(Work&& work, int runs)
 {
     std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work(i);
-        ms.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
+    for (int i = 0; i < runs; ++i)
+        ms.push_back(once(work, i));
     return median(ms);
+}
+
+// The medians of `runs` calls of ours(run) and of baseline(run), called in turns, so that a burst
+// of load on the machine falls on both sides alike rather than on one of them. settle() runs
+// untimed before each call.
+template <typename Ours, typename Baseline, typename Settle>
+std::pair<double, double> timedInTurns(Ours&& ours, Baseline&& baseline, int runs, Settle&& settle)
+{
+    std::vector<double> a;
+    std::vector<double> b;
+    for (int i = 0; i < runs; ++i) {
+        settle();
+        a.push_back(once(ours, i));
+        settle();
+        b.push_back(once(baseline, i));
+    }
+    return {median(a), median(b)};
+}
+
+template <typename Ours, typename Baseline>
+std::pair<double, double> timedInTurns(Ours&& ours, Baseline&& baseline, int runs)
+{
+    return timedInTurns(ours, baseline, runs, [] {});
 }
 
 // Creates a fresh installation in `home` and opens it; the error, empty on success.

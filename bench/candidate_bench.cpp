@@ -231,10 +231,10 @@ int main(int argc, char** argv)
         out << "(b) first screen of the process (fonts, styles): "
             << QString::number(double(t.nsecsElapsed()) / 1e6, 'f', 2) << " ms\n";
     }
-    const double open = orv::bench::timed(
-        [&](int) { orv::ui::BewDialog screen(ctx, orv::core::CandidateKind::Municipal); }, 9);
+    const auto [open, bareList] = orv::bench::timedInTurns(
+        [&](int) { orv::ui::BewDialog screen(ctx, orv::core::CandidateKind::Municipal); },
+        [&](int) { bareGrid(raw); }, 9);
     const double list = orv::bench::timed([&](int) { service.candidateList(QStringLiteral("1")); }, 9);
-    const double bareList = orv::bench::timed([&](int) { bareGrid(raw); }, 9);
     out << "(b) opening the screen: " << QString::number(open, 'f', 2)
         << " ms; its grid rows through the service " << QString::number(list, 'f', 2)
         << " ms; bare read of the same rows " << QString::number(bareList, 'f', 2) << " ms (screen x"

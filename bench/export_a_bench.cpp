@@ -18,6 +18,7 @@
 #include <QTextStream>
 #include <cstdio>
 #include <sqlite3.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -179,15 +180,13 @@ int main(int argc, char** argv)
 
     int written = 0;
     const int runs = 5;
-    const double ours = orv::bench::timed(
+    const auto [ours, bare] = orv::bench::timedInTurns(
         [&](int) {
             const auto outcome = exporter.run(orv::core::TransferExport::Kind::A, xls);
             if (!outcome.ok)
                 std::fprintf(stderr, "%s\n", qPrintable(outcome.message));
             written = outcome.rows;
         },
-        runs);
-    const double bare = orv::bench::timed(
         [&](int) {
             QProcess process;
             process.setStandardOutputFile(csv);
@@ -195,12 +194,15 @@ int main(int argc, char** argv)
             if (!process.waitForFinished(60000) || process.exitCode() != 0)
                 std::fprintf(stderr, "sqlite3: %s\n", process.readAllStandardError().constData());
         },
-        runs);
+        runs,
+        // Each side's files reach the disk before the other side runs: the export's commit waits
+        // for the disk, and would otherwise also wait for the dump the baseline just wrote.
+        [] { ::sync(); });
     out << "candidates written: " << written << " (" << orv::core::TransferColumns::listA().size()
         << " columns), workbook " << QFileInfo(xls).size() / 1024 << " KiB, sqlite3 dump "
         << QFileInfo(csv).size() / 1024 << " KiB\n";
     out << "export A: " << QString::number(ours, 'f', 1)
         << " ms; sqlite3 -csv: " << QString::number(bare, 'f', 1) << " ms; ratio x"
-        << QString::number(ours / bare, 'f', 2) << " (median of " << runs << " runs)\n";
+        << QString::number(ours / bare, 'f', 2) << " (medians of " << runs << " runs each, taken in turns)\n";
     return 0;
 }

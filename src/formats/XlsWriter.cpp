@@ -6,7 +6,9 @@
 
 #include <QDate>
 #include <QHashFunctions>
+#include <QStringDecoder>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -131,7 +133,7 @@ void XlsWriter::setSheetName(const QString& name)
     m_sheetName = clean.isEmpty() ? QStringLiteral("Sheet1") : clean;
 }
 
-bool XlsWriter::checkRow(int columns, const QVariantList* values, const QStringList* texts)
+bool XlsWriter::checkRow(int columns, const std::function<qsizetype(int)>& lengthOf)
 {
     if (m_rows >= kMaxRows) {
         m_error = QStringLiteral("Ein .xls-Tabellenblatt fasst höchstens %1 Zeilen.").arg(kMaxRows);
@@ -144,11 +146,7 @@ bool XlsWriter::checkRow(int columns, const QVariantList* values, const QStringL
         return false;
     }
     for (int i = 0; i < columns; ++i) {
-        const qsizetype length = values
-                                     ? (values->at(i).typeId() == QMetaType::QString
-                                            ? static_cast<const QString*>(values->at(i).constData())->size()
-                                            : 0)
-                                     : texts->at(i).size();
+        const qsizetype length = lengthOf(i);
         if (length > kMaxTextLength) {
             m_error =
                 QStringLiteral("Zeile %1, Spalte %2: Ein Text mit %3 Zeichen ist länger als die %4, die eine "
@@ -169,7 +167,7 @@ bool XlsWriter::setHeader(const QStringList& captions)
         m_error = QStringLiteral("Die Kopfzeile muss die erste Zeile sein.");
         return false;
     }
-    if (!checkRow(static_cast<int>(captions.size()), nullptr, &captions))
+    if (!checkRow(static_cast<int>(captions.size()), [&](int i) { return captions.at(i).size(); }))
         return false;
     for (int i = 0; i < captions.size(); ++i)
         addText(i, captions.at(i), kBoldXf);
@@ -180,7 +178,11 @@ bool XlsWriter::setHeader(const QStringList& captions)
 
 bool XlsWriter::addRow(const QVariantList& values)
 {
-    if (!checkRow(static_cast<int>(values.size()), &values, nullptr))
+    const auto lengthOf = [&](int i) {
+        const QVariant& v = values.at(i);
+        return v.typeId() == QMetaType::QString ? static_cast<const QString*>(v.constData())->size() : 0;
+    };
+    if (!checkRow(static_cast<int>(values.size()), lengthOf))
         return false;
     for (int i = 0; i < values.size(); ++i) {
         const QVariant& v = values.at(i);
@@ -227,35 +229,45 @@ bool XlsWriter::addRow(const QVariantList& values)
     return true;
 }
 
-bool XlsWriter::holdsText(quint32 number, const QString& text) const
+bool XlsWriter::addCells(const std::vector<Cell>& cells)
 {
-    const char* entry = m_stringData.constData() + m_stringStarts[number];
-    const auto length =
-        static_cast<qsizetype>(static_cast<quint8>(entry[0]) | (static_cast<quint8>(entry[1]) << 8));
-    if (length != text.size())
+    const auto lengthOf = [&](int i) -> qsizetype {
+        const Cell& cell = cells[std::size_t(i)];
+        if (cell.kind != Cell::Kind::Text)
+            return 0;
+        // A text never has more characters than bytes; only a long one is counted exactly.
+        return cell.utf8.size() <= kMaxTextLength ? cell.utf8.size() : QString::fromUtf8(cell.utf8).size();
+    };
+    if (!checkRow(static_cast<int>(cells.size()), lengthOf))
         return false;
-    const auto* chars = reinterpret_cast<const quint8*>(entry + 3);
-    const QChar* want = text.constData();
-    if (entry[2] == 0) {
-        for (qsizetype i = 0; i < length; ++i)
-            if (want[i].unicode() != chars[i])
-                return false;
-    } else {
-        for (qsizetype i = 0; i < length; ++i)
-            if (want[i].unicode() != (chars[2 * i] | (chars[2 * i + 1] << 8)))
-                return false;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const Cell& cell = cells[i];
+        if (cell.kind == Cell::Kind::Text)
+            addText(int(i), cell.utf8, kDefaultXf);
+        else if (cell.kind == Cell::Kind::Number)
+            addNumber(int(i), cell.number, kDefaultXf);
     }
+    m_columns = std::max(m_columns, static_cast<int>(cells.size()));
+    ++m_rows;
     return true;
 }
 
-quint32 XlsWriter::sharedString(const QString& text)
+QByteArrayView XlsWriter::keyOf(quint32 number) const
+{
+    const qsizetype start = m_keyStarts[number];
+    const qsizetype end =
+        number + 1 < m_keyStarts.size() ? qsizetype(m_keyStarts[number + 1]) : m_keys.size();
+    return QByteArrayView(m_keys.constData() + start, end - start);
+}
+
+quint32 XlsWriter::sharedString(QByteArrayView utf8)
 {
     ++m_stringRefs;
-    // An open-addressed table over the encoded strings themselves: a list of tens of thousands
-    // of candidates has close to a million different texts, and a hash of separate string
-    // copies spends most of an export allocating and freeing them.
-    const auto hash = static_cast<quint32>(qHash(QStringView(text)));
-    if ((m_stringStarts.size() + 1) * 2 > m_slots.size()) {
+    // An open-addressed table over the texts' bytes kept in one buffer: a list of tens of
+    // thousands of candidates has close to a million different texts, and a hash of separate
+    // string copies spends most of an export allocating and freeing them.
+    const auto hash = static_cast<quint32>(qHash(utf8));
+    if ((m_keyStarts.size() + 1) * 2 > m_slots.size()) {
         std::vector<Slot> grown(std::max<std::size_t>(1024, m_slots.size() * 2));
         const std::size_t mask = grown.size() - 1;
         for (const Slot& slot : m_slots) {
@@ -272,27 +284,45 @@ quint32 XlsWriter::sharedString(const QString& text)
     std::size_t i = hash & mask;
     for (; m_slots[i].numberPlusOne != 0; i = (i + 1) & mask) {
         const Slot& slot = m_slots[i];
-        if (slot.hash == hash && holdsText(slot.numberPlusOne - 1, text))
+        if (slot.hash == hash && keyOf(slot.numberPlusOne - 1) == utf8)
             return slot.numberPlusOne - 1;
     }
-    const auto number = static_cast<quint32>(m_stringStarts.size());
+    const auto number = static_cast<quint32>(m_keyStarts.size());
     m_slots[i] = Slot{hash, number + 1};
-    m_stringStarts.push_back(static_cast<quint32>(m_stringData.size()));
-    // Each new text is encoded once, here, as the table will hold it (length, flag, characters);
-    // saving then only cuts this run into records.
-    const bool wide = !fitsOneByte(text);
-    put16(&m_stringData, static_cast<quint16>(text.size()));
-    m_stringData.append(static_cast<char>(wide ? 1 : 0));
-    putChars(&m_stringData, text.constData(), text.size(), wide);
+    m_keyStarts.push_back(static_cast<quint32>(m_keys.size()));
+    m_keys.append(utf8.data(), utf8.size());
+    encodeString(utf8);
     return number;
 }
 
-void XlsWriter::addText(int column, const QString& text, quint16 xfIndex)
+void XlsWriter::encodeString(QByteArrayView utf8)
+{
+    // Each new text is encoded once, here, as the table will hold it (length, flag, characters);
+    // saving then only cuts this run into records. Plain ASCII is its own one-byte form.
+    const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return uchar(c) < 0x80; });
+    if (ascii) {
+        put16(&m_stringData, static_cast<quint16>(utf8.size()));
+        m_stringData.append('\0');
+        m_stringData.append(utf8.data(), utf8.size());
+        return;
+    }
+    m_chars.resize(utf8.size());
+    QChar* start = m_chars.data();
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QChar* end = decoder.appendToBuffer(start, utf8);
+    const qsizetype count = end - start;
+    const bool wide = std::any_of(start, end, [](QChar c) { return c.unicode() > 0xFF; });
+    put16(&m_stringData, static_cast<quint16>(count));
+    m_stringData.append(static_cast<char>(wide ? 1 : 0));
+    putChars(&m_stringData, start, count, wide);
+}
+
+void XlsWriter::addText(int column, QByteArrayView utf8, quint16 xfIndex)
 {
     // An empty text is an empty cell; readers would otherwise see a text cell with nothing in it.
-    if (text.isEmpty())
+    if (utf8.isEmpty())
         return;
-    const quint32 index = sharedString(text);
+    const quint32 index = sharedString(utf8);
     // One LABELSST record, put together on the stack and appended at once.
     char bytes[14];
     const quint16 fields[] = {0x00FD, 10, static_cast<quint16>(m_rows), static_cast<quint16>(column),
@@ -304,6 +334,11 @@ void XlsWriter::addText(int column, const QString& text, quint16 xfIndex)
     for (int i = 0; i < 4; ++i)
         bytes[10 + i] = static_cast<char>((index >> (8 * i)) & 0xFF);
     m_cells.append(bytes, sizeof bytes);
+}
+
+void XlsWriter::addText(int column, const QString& text, quint16 xfIndex)
+{
+    addText(column, QByteArrayView(text.toUtf8()), xfIndex);
 }
 
 void XlsWriter::addNumber(int column, double value, quint16 xfIndex)
@@ -331,7 +366,7 @@ QByteArray XlsWriter::sharedStringRecords() const
     QByteArray body;
     body.reserve(kMaxRecordBody);
     put32(&body, m_stringRefs);
-    put32(&body, static_cast<quint32>(m_stringStarts.size()));
+    put32(&body, static_cast<quint32>(m_keyStarts.size()));
     quint16 type = 0x00FC;
     auto flush = [&] {
         putRecord(&out, type, body);

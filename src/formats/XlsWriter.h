@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
 #include <vector>
 
 namespace orv::formats {
@@ -36,6 +39,17 @@ public:
     // False when the row does not fit (too many rows or columns, a text too long); the row is then
     // not written and error() says why.
     bool addRow(const QVariantList& values);
+    // A cell as a database hands it out: a text in UTF-8 (looked at, not copied), a number, or
+    // nothing.
+    struct Cell
+    {
+        enum class Kind { Empty, Text, Number };
+        Kind kind = Kind::Empty;
+        QByteArrayView utf8;
+        double number = 0;
+    };
+    // The same for cells, without a QString for every text: for long lists straight from a query.
+    bool addCells(const std::vector<Cell>& cells);
     int rowCount() const { return m_rows; }
 
     bool save(const QString& path);
@@ -47,11 +61,14 @@ public:
     const QString& reason() const { return m_error; }
 
 private:
-    bool checkRow(int columns, const QVariantList* values, const QStringList* texts);
+    // lengthOf(i): the characters of the text in column i, 0 for other values.
+    bool checkRow(int columns, const std::function<qsizetype(int)>& lengthOf);
     void addText(int column, const QString& text, quint16 xf);
+    void addText(int column, QByteArrayView utf8, quint16 xf);
     void addNumber(int column, double value, quint16 xf);
-    quint32 sharedString(const QString& text);
-    bool holdsText(quint32 number, const QString& text) const;
+    quint32 sharedString(QByteArrayView utf8);
+    QByteArrayView keyOf(quint32 number) const;
+    void encodeString(QByteArrayView utf8);
     QList<QByteArray> workbookStream() const;
     QByteArray sharedStringRecords() const;
 
@@ -62,9 +79,11 @@ private:
         quint32 hash = 0;
         quint32 numberPlusOne = 0; // 0: free
     };
-    QByteArray m_stringData;             // the shared strings, each encoded as the table holds it
-    std::vector<quint32> m_stringStarts; // where each of them begins in m_stringData
-    std::vector<Slot> m_slots;           // the look-up table over them; a power of two long
+    QByteArray m_stringData;          // the shared strings, each encoded as the table holds it
+    QByteArray m_keys;                // the same strings in UTF-8, one after the other
+    std::vector<quint32> m_keyStarts; // where each of them begins in m_keys
+    std::vector<Slot> m_slots;        // the look-up table over them; a power of two long
+    QList<QChar> m_chars;             // room for decoding a new text
     quint32 m_stringRefs = 0;
     int m_rows = 0;
     int m_columns = 0;

@@ -73,6 +73,31 @@ TEST(XlsWriter, RepeatedTextsAreStoredOnceAndReadBackRightAfterTheTableGrows)
     EXPECT_LE(data.size() - uniqueOnly.toData().size(), cellRecords + texts + 1024);
 }
 
+TEST(XlsWriter, CellsStraightFromADatabaseReadBackAsValuesDo)
+{
+    // The same row once as values and once as UTF-8 cells reads back the same; a text longer than
+    // a cell holds is refused by its characters, not its bytes.
+    using Cell = XlsWriter::Cell;
+    const QByteArray jurgen = QString("Jürgen Groß").toUtf8();
+    const QByteArray lodz = QString("Łódź").toUtf8();
+    XlsWriter writer;
+    ASSERT_TRUE(writer.setHeader({"NAME", "ORT", "ZAHL", "LEER"}));
+    ASSERT_TRUE(writer.addRow({"Jürgen Groß", "Łódź", 49080, QVariant()}));
+    ASSERT_TRUE(writer.addCells({Cell{Cell::Kind::Text, jurgen, 0}, Cell{Cell::Kind::Text, lodz, 0},
+                                 Cell{Cell::Kind::Number, {}, 49080}, Cell{}}));
+    const XlsReader reader = XlsReader::fromData(writer.toData(), "cells.xls");
+    ASSERT_TRUE(reader.isOk()) << reader.error().toStdString();
+    const QStringList row{"Jürgen Groß", "Łódź", "49080", ""};
+    EXPECT_EQ(reader.rows(), (QList<QStringList>{{"NAME", "ORT", "ZAHL", "LEER"}, row, row}));
+
+    // 20,000 two-byte characters are 40,000 bytes but fit; 40,000 of them do not.
+    const QByteArray fits = QString(20000, QChar(u'ä')).toUtf8();
+    const QByteArray tooLong = QString(40000, QChar(u'ä')).toUtf8();
+    EXPECT_TRUE(writer.addCells({Cell{Cell::Kind::Text, fits, 0}}));
+    EXPECT_FALSE(writer.addCells({Cell{Cell::Kind::Text, tooLong, 0}}));
+    EXPECT_TRUE(writer.reason().contains("40000 Zeichen")) << writer.reason().toStdString();
+}
+
 TEST(XlsWriter, RefusesWhatASheetCannotHold)
 {
     XlsWriter writer;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
 #include <functional>
+#include <vector>
 
 namespace orv::core::Sql {
 
@@ -11,5 +13,19 @@ namespace orv::core::Sql {
 // types them; for reading many wide rows once, without keeping them.
 void forEachRow(const QSqlDatabase& db, const QString& sql, const QVariantList& binds,
                 const std::function<void(const QVariantList&)>& take);
+
+// A value as SQLite holds it: a text or blob as its bytes (UTF-8 for a text), valid only while
+// `take` runs.
+struct RawValue
+{
+    enum class Type { Null, Integer, Real, Text, Blob };
+    Type type = Type::Null;
+    qint64 integer = 0;
+    double real = 0;
+    QByteArrayView bytes;
+};
+// The same without converting any value: for reading hundreds of thousands of values once.
+void forEachRawRow(const QSqlDatabase& db, const QString& sql, const QVariantList& binds,
+                   const std::function<void(const std::vector<RawValue>&)>& take);
 
 } // namespace orv::core::Sql

@@ -142,6 +142,35 @@ public:
             throw failure();
         return false;
     }
+    RawValue raw(int c) const
+    {
+        RawValue v;
+        switch (sqlite3_column_type(m_st, c)) {
+        case SQLITE_INTEGER:
+            v.type = RawValue::Type::Integer;
+            v.integer = sqlite3_column_int64(m_st, c);
+            break;
+        case SQLITE_FLOAT:
+            v.type = RawValue::Type::Real;
+            v.real = sqlite3_column_double(m_st, c);
+            break;
+        case SQLITE_NULL:
+            break;
+        case SQLITE_BLOB: {
+            v.type = RawValue::Type::Blob;
+            const auto* data = static_cast<const char*>(sqlite3_column_blob(m_st, c));
+            v.bytes = QByteArrayView(data, sqlite3_column_bytes(m_st, c));
+            break;
+        }
+        default: {
+            v.type = RawValue::Type::Text;
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_st, c));
+            v.bytes = QByteArrayView(text, sqlite3_column_bytes(m_st, c));
+            break;
+        }
+        }
+        return v;
+    }
     // Typed as the Qt driver types them (whole numbers as qlonglong, NULL as a null text).
     QVariant value(int c) const
     {
@@ -155,9 +184,11 @@ public:
                                        sqlite3_column_bytes(m_st, c)));
         case SQLITE_NULL:
             return QVariant(QMetaType::fromType<QString>());
-        default:
-            return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_st, c)),
-                                              sqlite3_column_bytes(m_st, c)));
+        default: {
+            // The text first, then its length, as SQLite asks.
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_st, c));
+            return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(m_st, c)));
+        }
         }
     }
 
@@ -203,6 +234,18 @@ void forEachRow(const QSqlDatabase& db, const QString& sql, const QVariantList& 
     while (q.next()) {
         for (int c = 0; c < values.size(); ++c)
             values[c] = q.value(c);
+        take(values);
+    }
+}
+
+void forEachRawRow(const QSqlDatabase& db, const QString& sql, const QVariantList& binds,
+                   const std::function<void(const std::vector<RawValue>&)>& take)
+{
+    RawQuery q(db, sql, binds);
+    std::vector<RawValue> values(std::size_t(q.columns()));
+    while (q.next()) {
+        for (std::size_t c = 0; c < values.size(); ++c)
+            values[c] = q.raw(int(c));
         take(values);
     }
 }

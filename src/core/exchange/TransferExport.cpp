@@ -38,6 +38,24 @@ struct TransferExport::Type
 
 namespace {
 
+// A stored value as a workbook cell: numbers as numbers, texts (and blobs) as texts.
+formats::XlsWriter::Cell workbookCell(const Sql::RawValue& v)
+{
+    using Cell = formats::XlsWriter::Cell;
+    switch (v.type) {
+    case Sql::RawValue::Type::Null:
+        return {};
+    case Sql::RawValue::Type::Integer:
+        return {Cell::Kind::Number, {}, double(v.integer)};
+    case Sql::RawValue::Type::Real:
+        return {Cell::Kind::Number, {}, v.real};
+    case Sql::RawValue::Type::Text:
+    case Sql::RawValue::Type::Blob:
+        break;
+    }
+    return {Cell::Kind::Text, v.bytes, 0};
+}
+
 const QString kTypeFilter = QStringLiteral("cast(b.wst_nr as text) = ? and cast(b.wa_nr as text) = ?");
 // Areas and positions are numbers kept as text: "10" comes after "9".
 const QString kOrder =
@@ -306,13 +324,20 @@ TransferExport::Outcome TransferExport::writeWorkbook(Kind kind, const QString& 
     writer.setHeader(columns);
     int count = 0;
     bool fits = true;
-    Sql::forEachRow(m_dm.datDb(),
-                    QStringLiteral("select %1 from export_bew order by id")
-                        .arg(lower(columns).join(QStringLiteral(", "))),
-                    {}, [&](const QVariantList& values) {
-                        fits = fits && writer.addRow(values);
-                        count += fits ? 1 : 0;
-                    });
+    // The values go from SQLite to the workbook as they are stored, without a string object for
+    // each of the hundreds of thousands of cells.
+    std::vector<formats::XlsWriter::Cell> cells(std::size_t(columns.size()));
+    Sql::forEachRawRow(m_dm.datDb(),
+                       QStringLiteral("select %1 from export_bew order by id")
+                           .arg(lower(columns).join(QStringLiteral(", "))),
+                       {}, [&](const std::vector<Sql::RawValue>& values) {
+                           if (!fits)
+                               return;
+                           for (std::size_t c = 0; c < values.size(); ++c)
+                               cells[c] = workbookCell(values[c]);
+                           fits = writer.addCells(cells);
+                           count += fits ? 1 : 0;
+                       });
     if (!fits)
         return Outcome::refused(writer.reason());
     if (!writer.save(path))
