@@ -317,13 +317,10 @@ bool makeType(core::AppContext& ctx, const QString& name, const QString& state, 
     if (code.isEmpty() || !core::StateSwitch::names().contains(state))
         return false;
     core::StateSwitch(ctx.dm, ctx.session).choose(state);
-    const auto stateRow = ctx.dm.bundesland().first(QStringLiteral("BUNDESLAND = ?"), {state});
-    const QString blNr = stateRow ? stateRow->value(core::db::bundesland::BL_NR).toString() : QString();
-    QString nr;
-    for (const core::Row& row : ctx.dm.wahlen().rows())
-        if (row.value(core::db::wahlen::kz_land).toString() == blNr &&
-            row.value(core::db::wahlen::wa_nr).toString() == code)
-            nr = row.value(core::db::wahlen::NR).toString();
+    const QString blNr = ctx.session.currentBlNr();
+    const auto made = ctx.dm.wahlen().first(
+        QStringLiteral("cast(kz_land as text) = ? and cast(wa_nr as text) = ?"), {blNr, code});
+    QString nr = made ? made->value(core::db::wahlen::NR).toString() : QString();
     core::ElectionSwitch elections(ctx.dm, ctx.session, ctx.prompter);
     if (nr.isEmpty()) {
         // A new election belongs to the state the program works in at that moment.

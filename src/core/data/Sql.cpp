@@ -174,22 +174,20 @@ public:
     // Typed as the Qt driver types them (whole numbers as qlonglong, NULL as a null text).
     QVariant value(int c) const
     {
-        switch (sqlite3_column_type(m_st, c)) {
-        case SQLITE_INTEGER:
-            return QVariant(qlonglong(sqlite3_column_int64(m_st, c)));
-        case SQLITE_FLOAT:
-            return QVariant(sqlite3_column_double(m_st, c));
-        case SQLITE_BLOB:
-            return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(m_st, c)),
-                                       sqlite3_column_bytes(m_st, c)));
-        case SQLITE_NULL:
+        const RawValue v = raw(c);
+        switch (v.type) {
+        case RawValue::Type::Integer:
+            return QVariant(qlonglong(v.integer));
+        case RawValue::Type::Real:
+            return QVariant(v.real);
+        case RawValue::Type::Blob:
+            return QVariant(v.bytes.toByteArray());
+        case RawValue::Type::Null:
             return QVariant(QMetaType::fromType<QString>());
-        default: {
-            // The text first, then its length, as SQLite asks.
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_st, c));
-            return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(m_st, c)));
+        case RawValue::Type::Text:
+            break;
         }
-        }
+        return QVariant(QString::fromUtf8(v.bytes));
     }
 
 private:
