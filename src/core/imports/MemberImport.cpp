@@ -9,7 +9,12 @@
 #include "core/masterdata/MemberList.h"
 
 #include <QHash>
+#include <QStringEncoder>
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace orv::core {
 
@@ -72,24 +77,43 @@ public:
     Insert(const Insert&) = delete;
     Insert& operator=(const Insert&) = delete;
 
-    void bind(int index, const QString& value)
+    // The values of a row are added in the order of the statement's parameters; an empty text
+    // is stored as null. They are encoded end to end into one buffer, which SQLite reads in place.
+    void add(QStringView value)
     {
         if (value.isEmpty()) {
-            sqlite3_bind_null(m_stmt, index);
+            m_spans.push_back({0, -1});
             return;
         }
-        // The database holds UTF-8: converted here at once, SQLite need not translate each value.
-        bindUtf8(index, value.toUtf8());
+        const qsizetype start = m_row.size();
+        m_row.resize(start + m_utf8.requiredSpace(value.size()));
+        char* end = m_utf8.appendToBuffer(m_row.data() + start, value);
+        m_row.resize(end - m_row.constData());
+        m_spans.push_back({start, m_row.size() - start});
     }
-    void bindUtf8(int index, const QByteArray& value)
+    void addUtf8(const QByteArray& value)
     {
-        sqlite3_bind_text(m_stmt, index, value.constData(), int(value.size()), SQLITE_TRANSIENT);
+        m_spans.push_back({m_row.size(), value.size()});
+        m_row.append(value);
     }
     void step(const QString& sql)
     {
+        // Bound only now: the buffer may have moved while it grew.
+        for (std::size_t i = 0; i < m_spans.size(); ++i) {
+            const auto [start, size] = m_spans[i];
+            const int index = int(i) + 1;
+            if (size < 0)
+                sqlite3_bind_null(m_stmt, index);
+            else
+                sqlite3_bind_text(m_stmt, index, m_row.constData() + start, int(size), SQLITE_STATIC);
+        }
         if (sqlite3_step(m_stmt) != SQLITE_DONE)
             fail(sql);
         sqlite3_reset(m_stmt);
+        // No binding may outlive the buffer it points into; the buffer keeps its room.
+        sqlite3_clear_bindings(m_stmt);
+        m_row.resize(0);
+        m_spans.clear();
     }
 
 private:
@@ -100,12 +124,15 @@ private:
     }
     sqlite3* m_db;
     sqlite3_stmt* m_stmt = nullptr;
+    QStringEncoder m_utf8{QStringEncoder::Utf8};
+    QByteArray m_row;
+    std::vector<std::pair<qsizetype, qsizetype>> m_spans; // start and size; size -1 for null
 };
 
 bool isBlank(const QStringList& row)
 {
     for (const QString& cell : row)
-        if (!cell.trimmed().isEmpty())
+        if (!QStringView(cell).trimmed().isEmpty())
             return false;
     return true;
 }
@@ -168,9 +195,21 @@ ImportResult MemberImport::run(const QString& path, MemberLayout::Format format,
     marks << QStringLiteral("?");
     const QString sql = QStringLiteral("INSERT INTO mitglieder (%1) VALUES (%2)")
                             .arg(names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-    QHash<QLatin1String, int> position;
-    for (int i = 0; i < columns.size(); ++i)
-        position.insert(columns[i], i);
+    // Where each value goes, worked out once: looking the columns up by name for every row cost
+    // more than inserting the row.
+    const auto at = [&columns](QLatin1String column) { return int(columns.indexOf(column)); };
+    std::vector<std::pair<int, int>> copied; // file column, statement position
+    for (const MemberLayout::Field& f : layout.fields())
+        copied.emplace_back(f.source, at(f.column));
+    const int staatAt = at(m::MTGL_STAAT);
+    const int schlAt = at(m::MTGL_STAAT_SCHL);
+    const int angehAt = at(m::MTGL_STAAT_ANGEH);
+    const int genderAt = at(m::MTGL_GESCHL);
+    const int memberAt = at(m::MTGL_PARTEI_MITGL);
+    const int bornAt = at(m::MTGL_GEBDAT);
+    const int listAt = at(m::MTGL_AUSWAHL);
+    const int surnameAt = at(m::MTGL_NACHNAME);
+    const int firstNameAt = at(m::MTGL_VORNAME);
 
     const qint64 total = rows.size() - 1;
     qint64 done = 0;
@@ -185,31 +224,40 @@ ImportResult MemberImport::run(const QString& path, MemberLayout::Format format,
             MemberList::prepareOrder(db);
         }
         Insert insert(Sql::handle(db), sql);
-        QList<QString> values(columns.size());
+        // The values are views into the file's cells, the country table and the few texts made
+        // here: a row is converted without copying each cell.
+        std::vector<QStringView> values(std::size_t(columns.size()));
+        QString staatKey;
+        QString gender;
+        QString member;
+        QString born;
+        QString list;
         for (qsizetype r = 1; r < rows.size(); ++r) {
             fileRow = int(r + 1);
             const QStringList& cells = rows[r];
             if (isBlank(cells))
                 continue;
-            for (QString& v : values)
-                v.clear();
-            for (const MemberLayout::Field& f : layout.fields())
-                values[position.value(f.column)] = cells.value(f.source).trimmed();
-            QString& staat = values[position.value(m::MTGL_STAAT)];
-            QString& schl = values[position.value(m::MTGL_STAAT_SCHL)];
-            QString& angeh = values[position.value(m::MTGL_STAAT_ANGEH)];
+            std::fill(values.begin(), values.end(), QStringView());
+            for (const auto& [source, target] : copied)
+                if (source < cells.size())
+                    values[std::size_t(target)] = QStringView(cells[source]).trimmed();
+            QStringView& staat = values[std::size_t(staatAt)];
+            QStringView& schl = values[std::size_t(schlAt)];
+            QStringView& angeh = values[std::size_t(angehAt)];
             const Country* found = nullptr;
             switch (layout.countryLookup()) {
             case MemberLayout::CountryLookup::None:
                 break;
             case MemberLayout::CountryLookup::ByMavisName: {
-                const auto it = countries.byMavis.constFind(staat);
+                staatKey = staat.toString();
+                const auto it = countries.byMavis.constFind(staatKey);
                 found = it == countries.byMavis.constEnd() ? nullptr : &*it;
                 break;
             }
             case MemberLayout::CountryLookup::ByCodeKeep:
             case MemberLayout::CountryLookup::ByCodeEmptyIfNone: {
-                const auto it = countries.byKennz.constFind(schl);
+                staatKey = schl.toString();
+                const auto it = countries.byKennz.constFind(staatKey);
                 found = it == countries.byKennz.constEnd() ? nullptr : &*it;
                 break;
             }
@@ -220,23 +268,22 @@ ImportResult MemberImport::run(const QString& path, MemberLayout::Format format,
                 angeh = found->angeh;
             } else if (layout.countryLookup() == MemberLayout::CountryLookup::ByMavisName ||
                        layout.countryLookup() == MemberLayout::CountryLookup::ByCodeEmptyIfNone) {
-                schl.clear();
-                staat.clear();
-                angeh.clear();
+                schl = staat = angeh = QStringView();
             }
-            QString& gender = values[position.value(m::MTGL_GESCHL)];
-            gender = layout.gender(gender);
-            QString& member = values[position.value(m::MTGL_PARTEI_MITGL)];
-            member = layout.membership(member);
-            QString& born = values[position.value(m::MTGL_GEBDAT)];
-            born = layout.birthDate(born);
-            values[position.value(m::MTGL_AUSWAHL)] = values[position.value(m::MTGL_NACHNAME)] +
-                                                      QStringLiteral(", ") +
-                                                      values[position.value(m::MTGL_VORNAME)];
-            for (int i = 0; i < values.size(); ++i)
-                insert.bind(i + 1, values[i]);
-            insert.bindUtf8(int(values.size()) + 1,
-                            MemberList::sortKey(values[position.value(m::MTGL_AUSWAHL)]));
+            gender = layout.gender(values[std::size_t(genderAt)].toString());
+            values[std::size_t(genderAt)] = gender;
+            member = layout.membership(values[std::size_t(memberAt)].toString());
+            values[std::size_t(memberAt)] = member;
+            born = layout.birthDate(values[std::size_t(bornAt)].toString());
+            values[std::size_t(bornAt)] = born;
+            list.resize(0);
+            list.append(values[std::size_t(surnameAt)])
+                .append(u", ")
+                .append(values[std::size_t(firstNameAt)]);
+            values[std::size_t(listAt)] = list;
+            for (const QStringView value : values)
+                insert.add(value);
+            insert.addUtf8(MemberList::sortKey(list));
             insert.step(sql);
             ++done;
             if (!progress.step(readingText(), done, total))
