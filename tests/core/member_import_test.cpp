@@ -310,3 +310,51 @@ TEST_F(MemberImportFiles, CancelKeepsTheOldList)
     EXPECT_EQ(result.message, u"Der Import wurde abgebrochen; die Mitgliederliste ist unverändert.");
     EXPECT_EQ(dump(inst.dm().stammDb()), before);
 }
+
+// A list of some thousand members is converted in batches ahead of storing: the rows must arrive
+// in the file's order, blank lines skipped, and a cancel late in the list keeps the old one.
+TEST_F(MemberImportFiles, LongListKeepsItsOrderAndCancelsLate)
+{
+    QByteArray csv = "\"Titel\";\"Namenszusatz\";\"Vorname\";\"Nachname\";\"Strasse\";\"PLZ\";\"Ort\";"
+                     "\"Geburtsdatum\";\"Geburtsort\";\"Geschlecht\";\"Staat\"\r\n";
+    QStringList surnames;
+    for (int i = 1; i <= 3000; ++i) {
+        if (i % 700 == 0)
+            csv += ";;;;;;;;;;\r\n";
+        const QString surname = QStringLiteral("Müller%1").arg(i);
+        surnames << surname;
+        csv += QStringLiteral("\"\";\"\";\"Jörg\";\"%1\";\"Ring "
+                              "%2\";\"30159\";\"Hannover\";1960-12-31;\"\";\"M\";\"D\"\r\n")
+                   .arg(surname)
+                   .arg(i)
+                   .toUtf8();
+    }
+    writeFile(path("long.csv"), "\xEF\xBB\xBF" + csv);
+    RecordingProgress progress;
+    const ImportResult result =
+        MemberImport(inst.dm()).run(path("long.csv"), Format::ZmdCsv, MemberImport::Mode::Rebuild, progress);
+    ASSERT_TRUE(result.ok()) << result.message.toStdString();
+    EXPECT_EQ(result.rows, 3000);
+    EXPECT_EQ(progress.steps.size(), 3000);
+    QStringList stored;
+    for (const core::Row& row : core::Sql::rows(
+             inst.dm().stammDb(), QStringLiteral("SELECT MTGL_NACHNAME FROM mitglieder ORDER BY id")))
+        stored << row.value("MTGL_NACHNAME").toString();
+    EXPECT_EQ(stored, surnames);
+    const auto last = core::Sql::rows(
+        inst.dm().stammDb(), QStringLiteral("SELECT MTGL_AUSWAHL, MTGL_STRASSE, MTGL_GESCHL FROM mitglieder "
+                                            "ORDER BY id DESC LIMIT 1"));
+    ASSERT_EQ(last.size(), 1u);
+    EXPECT_EQ(last[0].value("MTGL_AUSWAHL").toString(), u"Müller3000, Jörg");
+    EXPECT_EQ(last[0].value("MTGL_STRASSE").toString(), u"Ring 3000");
+    EXPECT_EQ(last[0].value("MTGL_GESCHL").toString(), u"m");
+
+    const QString before = dump(inst.dm().stammDb());
+    ASSERT_TRUE(QFile::copy(path("long.csv"), path("again.csv")));
+    RecordingProgress cancelLate(2900);
+    EXPECT_EQ(MemberImport(inst.dm())
+                  .run(path("again.csv"), Format::ZmdCsv, MemberImport::Mode::Add, cancelLate)
+                  .outcome,
+              ImportResult::Outcome::Cancelled);
+    EXPECT_EQ(dump(inst.dm().stammDb()), before);
+}

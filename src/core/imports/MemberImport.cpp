@@ -13,6 +13,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <stop_token>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -64,69 +69,13 @@ const QList<QLatin1String>& targetColumns()
     return columns;
 }
 
-class Insert
+// Converted rows, encoded as UTF-8 end to end into one buffer: each row is `width` values,
+// given as start and size in the buffer (size -1 for null, which an empty text becomes).
+struct EncodedRows
 {
-public:
-    Insert(sqlite3* db, const QString& sql) : m_db(db)
-    {
-        const QByteArray text = sql.toUtf8();
-        if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &m_stmt, nullptr) != SQLITE_OK)
-            fail(sql);
-    }
-    ~Insert() { sqlite3_finalize(m_stmt); }
-    Insert(const Insert&) = delete;
-    Insert& operator=(const Insert&) = delete;
-
-    // The values of a row are added in the order of the statement's parameters; an empty text
-    // is stored as null. They are encoded end to end into one buffer, which SQLite reads in place.
-    void add(QStringView value)
-    {
-        if (value.isEmpty()) {
-            m_spans.push_back({0, -1});
-            return;
-        }
-        const qsizetype start = m_row.size();
-        m_row.resize(start + m_utf8.requiredSpace(value.size()));
-        char* end = m_utf8.appendToBuffer(m_row.data() + start, value);
-        m_row.resize(end - m_row.constData());
-        m_spans.push_back({start, m_row.size() - start});
-    }
-    void addUtf8(const QByteArray& value)
-    {
-        m_spans.push_back({m_row.size(), value.size()});
-        m_row.append(value);
-    }
-    void step(const QString& sql)
-    {
-        // Bound only now: the buffer may have moved while it grew.
-        for (std::size_t i = 0; i < m_spans.size(); ++i) {
-            const auto [start, size] = m_spans[i];
-            const int index = int(i) + 1;
-            if (size < 0)
-                sqlite3_bind_null(m_stmt, index);
-            else
-                sqlite3_bind_text(m_stmt, index, m_row.constData() + start, int(size), SQLITE_STATIC);
-        }
-        if (sqlite3_step(m_stmt) != SQLITE_DONE)
-            fail(sql);
-        sqlite3_reset(m_stmt);
-        // No binding may outlive the buffer it points into; the buffer keeps its room.
-        sqlite3_clear_bindings(m_stmt);
-        m_row.resize(0);
-        m_spans.clear();
-    }
-
-private:
-    [[noreturn]] void fail(const QString& sql)
-    {
-        throw DbException(QString::fromUtf8(sqlite3_errmsg(m_db)), sql,
-                          QString::fromUtf8(sqlite3_db_filename(m_db, "main")), sqlite3_errcode(m_db) & 0xff);
-    }
-    sqlite3* m_db;
-    sqlite3_stmt* m_stmt = nullptr;
-    QStringEncoder m_utf8{QStringEncoder::Utf8};
-    QByteArray m_row;
-    std::vector<std::pair<qsizetype, qsizetype>> m_spans; // start and size; size -1 for null
+    QByteArray data;
+    std::vector<std::pair<qsizetype, qsizetype>> spans;
+    std::vector<int> fileRows; // the file's row number of each row, for messages
 };
 
 bool isBlank(const QStringList& row)
@@ -136,6 +85,216 @@ bool isBlank(const QStringList& row)
             return false;
     return true;
 }
+
+// Makes the stored values of one file row: the layout's columns, the country looked up, the
+// conversions, the list text and its order key.
+class RowEncoder
+{
+public:
+    RowEncoder(const MemberLayout& layout, const Countries& countries, const QList<QLatin1String>& columns)
+        : m_layout(layout), m_countries(countries), m_values(std::size_t(columns.size()))
+    {
+        // Where each value goes, worked out once: looking the columns up by name for every row
+        // cost more than inserting the row.
+        const auto at = [&columns](QLatin1String column) { return std::size_t(columns.indexOf(column)); };
+        for (const MemberLayout::Field& f : layout.fields())
+            m_copied.emplace_back(f.source, at(f.column));
+        m_staat = at(m::MTGL_STAAT);
+        m_schl = at(m::MTGL_STAAT_SCHL);
+        m_angeh = at(m::MTGL_STAAT_ANGEH);
+        m_gender = at(m::MTGL_GESCHL);
+        m_member = at(m::MTGL_PARTEI_MITGL);
+        m_born = at(m::MTGL_GEBDAT);
+        m_list = at(m::MTGL_AUSWAHL);
+        m_surname = at(m::MTGL_NACHNAME);
+        m_firstName = at(m::MTGL_VORNAME);
+    }
+
+    // Values per row: the columns and the order key.
+    int width() const { return int(m_values.size()) + 1; }
+
+    void encode(const QStringList& cells, EncodedRows* out)
+    {
+        // The values are views into the file's cells, the country table and the few texts made
+        // here: a row is converted without copying each cell.
+        std::fill(m_values.begin(), m_values.end(), QStringView());
+        for (const auto& [source, target] : m_copied)
+            if (source < cells.size())
+                m_values[target] = QStringView(cells[source]).trimmed();
+        QStringView& staat = m_values[m_staat];
+        QStringView& schl = m_values[m_schl];
+        QStringView& angeh = m_values[m_angeh];
+        const Country* found = nullptr;
+        switch (m_layout.countryLookup()) {
+        case MemberLayout::CountryLookup::None:
+            break;
+        case MemberLayout::CountryLookup::ByMavisName: {
+            m_key = staat.toString();
+            const auto it = m_countries.byMavis.constFind(m_key);
+            found = it == m_countries.byMavis.constEnd() ? nullptr : &*it;
+            break;
+        }
+        case MemberLayout::CountryLookup::ByCodeKeep:
+        case MemberLayout::CountryLookup::ByCodeEmptyIfNone: {
+            m_key = schl.toString();
+            const auto it = m_countries.byKennz.constFind(m_key);
+            found = it == m_countries.byKennz.constEnd() ? nullptr : &*it;
+            break;
+        }
+        }
+        if (found) {
+            schl = found->schl;
+            staat = found->bez;
+            angeh = found->angeh;
+        } else if (m_layout.countryLookup() == MemberLayout::CountryLookup::ByMavisName ||
+                   m_layout.countryLookup() == MemberLayout::CountryLookup::ByCodeEmptyIfNone) {
+            schl = staat = angeh = QStringView();
+        }
+        m_genderText = m_layout.gender(m_values[m_gender].toString());
+        m_values[m_gender] = m_genderText;
+        m_memberText = m_layout.membership(m_values[m_member].toString());
+        m_values[m_member] = m_memberText;
+        m_bornText = m_layout.birthDate(m_values[m_born].toString());
+        m_values[m_born] = m_bornText;
+        m_listText.resize(0);
+        m_listText.append(m_values[m_surname]).append(u", ").append(m_values[m_firstName]);
+        m_values[m_list] = m_listText;
+
+        for (const QStringView value : m_values) {
+            if (value.isEmpty()) {
+                out->spans.push_back({0, -1});
+                continue;
+            }
+            const qsizetype start = out->data.size();
+            out->data.resize(start + m_utf8.requiredSpace(value.size()));
+            char* end = m_utf8.appendToBuffer(out->data.data() + start, value);
+            out->data.resize(end - out->data.constData());
+            out->spans.push_back({start, out->data.size() - start});
+        }
+        const QByteArray order = MemberList::sortKey(m_listText);
+        out->spans.push_back({out->data.size(), order.size()});
+        out->data.append(order);
+    }
+
+private:
+    const MemberLayout& m_layout;
+    const Countries& m_countries;
+    std::vector<std::pair<qsizetype, std::size_t>> m_copied; // file column, value
+    std::size_t m_staat, m_schl, m_angeh, m_gender, m_member, m_born, m_list, m_surname, m_firstName;
+    std::vector<QStringView> m_values;
+    QString m_key, m_genderText, m_memberText, m_bornText, m_listText;
+    QStringEncoder m_utf8{QStringEncoder::Utf8};
+};
+
+// Converting the rows and storing them each take about half of an import's time, so the rows
+// are converted on a second thread, a batch ahead of the one being stored. Only a few batches
+// wait at any time, which bounds the memory.
+class EncodingThread
+{
+public:
+    EncodingThread(const QList<QStringList>& rows, RowEncoder& encoder)
+        : m_thread([this, &rows, &encoder](std::stop_token stop) { work(stop, rows, encoder); })
+    {
+    }
+    ~EncodingThread()
+    {
+        m_thread.request_stop();
+        {
+            // Taken once, so the worker cannot miss the stop between its check and its wait.
+            const std::lock_guard lock(m_mutex);
+        }
+        m_changed.notify_all();
+    }
+    EncodingThread(const EncodingThread&) = delete;
+    EncodingThread& operator=(const EncodingThread&) = delete;
+
+    // The next batch; false when every row has been handed over.
+    bool next(EncodedRows* batch)
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return !m_ready.empty() || m_finished; });
+        if (m_ready.empty())
+            return false;
+        *batch = std::move(m_ready.front());
+        m_ready.pop_front();
+        m_changed.notify_all();
+        return true;
+    }
+
+private:
+    static constexpr int kRowsPerBatch = 1024;
+    static constexpr std::size_t kWaitingBatches = 4;
+
+    void work(std::stop_token stop, const QList<QStringList>& rows, RowEncoder& encoder)
+    {
+        EncodedRows batch;
+        for (qsizetype r = 1; r < rows.size() && !stop.stop_requested(); ++r) {
+            const QStringList& cells = rows[r];
+            if (!isBlank(cells)) {
+                encoder.encode(cells, &batch);
+                batch.fileRows.push_back(int(r + 1));
+            }
+            if (batch.fileRows.size() == kRowsPerBatch || (r + 1 == rows.size() && !batch.fileRows.empty())) {
+                std::unique_lock lock(m_mutex);
+                m_changed.wait(lock,
+                               [&] { return m_ready.size() < kWaitingBatches || stop.stop_requested(); });
+                m_ready.push_back(std::move(batch));
+                batch = EncodedRows();
+                m_changed.notify_all();
+            }
+        }
+        const std::lock_guard lock(m_mutex);
+        m_finished = true;
+        m_changed.notify_all();
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<EncodedRows> m_ready;
+    bool m_finished = false;
+    std::jthread m_thread; // last: it starts when everything it uses is there
+};
+
+class Insert
+{
+public:
+    Insert(sqlite3* db, const QString& sql) : m_db(db), m_sql(sql)
+    {
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &m_stmt, nullptr) != SQLITE_OK)
+            fail();
+    }
+    ~Insert() { sqlite3_finalize(m_stmt); }
+    Insert(const Insert&) = delete;
+    Insert& operator=(const Insert&) = delete;
+
+    // Stores the row whose values start at `spans`, one per parameter; SQLite reads them in place.
+    void step(const EncodedRows& rows, const std::pair<qsizetype, qsizetype>* spans, int width)
+    {
+        for (int i = 0; i < width; ++i) {
+            const auto [start, size] = spans[i];
+            if (size < 0)
+                sqlite3_bind_null(m_stmt, i + 1);
+            else
+                sqlite3_bind_text(m_stmt, i + 1, rows.data.constData() + start, int(size), SQLITE_STATIC);
+        }
+        if (sqlite3_step(m_stmt) != SQLITE_DONE)
+            fail();
+        sqlite3_reset(m_stmt);
+        // No binding may outlive the batch it points into.
+        sqlite3_clear_bindings(m_stmt);
+    }
+
+private:
+    [[noreturn]] void fail()
+    {
+        throw DbException(QString::fromUtf8(sqlite3_errmsg(m_db)), m_sql,
+                          QString::fromUtf8(sqlite3_db_filename(m_db, "main")), sqlite3_errcode(m_db) & 0xff);
+    }
+    sqlite3* m_db;
+    QString m_sql;
+    sqlite3_stmt* m_stmt = nullptr;
+};
 
 // A file of another layout is refused before anything is written: among the first rows that
 // give a gender, at least one must give it as this member administration writes it.
@@ -195,22 +354,6 @@ ImportResult MemberImport::run(const QString& path, MemberLayout::Format format,
     marks << QStringLiteral("?");
     const QString sql = QStringLiteral("INSERT INTO mitglieder (%1) VALUES (%2)")
                             .arg(names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-    // Where each value goes, worked out once: looking the columns up by name for every row cost
-    // more than inserting the row.
-    const auto at = [&columns](QLatin1String column) { return int(columns.indexOf(column)); };
-    std::vector<std::pair<int, int>> copied; // file column, statement position
-    for (const MemberLayout::Field& f : layout.fields())
-        copied.emplace_back(f.source, at(f.column));
-    const int staatAt = at(m::MTGL_STAAT);
-    const int schlAt = at(m::MTGL_STAAT_SCHL);
-    const int angehAt = at(m::MTGL_STAAT_ANGEH);
-    const int genderAt = at(m::MTGL_GESCHL);
-    const int memberAt = at(m::MTGL_PARTEI_MITGL);
-    const int bornAt = at(m::MTGL_GEBDAT);
-    const int listAt = at(m::MTGL_AUSWAHL);
-    const int surnameAt = at(m::MTGL_NACHNAME);
-    const int firstNameAt = at(m::MTGL_VORNAME);
-
     const qint64 total = rows.size() - 1;
     qint64 done = 0;
     int fileRow = 1;
@@ -224,70 +367,18 @@ ImportResult MemberImport::run(const QString& path, MemberLayout::Format format,
             MemberList::prepareOrder(db);
         }
         Insert insert(Sql::handle(db), sql);
-        // The values are views into the file's cells, the country table and the few texts made
-        // here: a row is converted without copying each cell.
-        std::vector<QStringView> values(std::size_t(columns.size()));
-        QString staatKey;
-        QString gender;
-        QString member;
-        QString born;
-        QString list;
-        for (qsizetype r = 1; r < rows.size(); ++r) {
-            fileRow = int(r + 1);
-            const QStringList& cells = rows[r];
-            if (isBlank(cells))
-                continue;
-            std::fill(values.begin(), values.end(), QStringView());
-            for (const auto& [source, target] : copied)
-                if (source < cells.size())
-                    values[std::size_t(target)] = QStringView(cells[source]).trimmed();
-            QStringView& staat = values[std::size_t(staatAt)];
-            QStringView& schl = values[std::size_t(schlAt)];
-            QStringView& angeh = values[std::size_t(angehAt)];
-            const Country* found = nullptr;
-            switch (layout.countryLookup()) {
-            case MemberLayout::CountryLookup::None:
-                break;
-            case MemberLayout::CountryLookup::ByMavisName: {
-                staatKey = staat.toString();
-                const auto it = countries.byMavis.constFind(staatKey);
-                found = it == countries.byMavis.constEnd() ? nullptr : &*it;
-                break;
+        RowEncoder encoder(layout, countries, columns);
+        const int width = encoder.width();
+        EncodingThread encoding(rows, encoder);
+        EncodedRows batch;
+        while (encoding.next(&batch)) {
+            for (std::size_t i = 0; i < batch.fileRows.size(); ++i) {
+                fileRow = batch.fileRows[i];
+                insert.step(batch, &batch.spans[i * std::size_t(width)], width);
+                ++done;
+                if (!progress.step(readingText(), done, total))
+                    return ImportResult::cancelled(QStringLiteral("die Mitgliederliste"));
             }
-            case MemberLayout::CountryLookup::ByCodeKeep:
-            case MemberLayout::CountryLookup::ByCodeEmptyIfNone: {
-                staatKey = schl.toString();
-                const auto it = countries.byKennz.constFind(staatKey);
-                found = it == countries.byKennz.constEnd() ? nullptr : &*it;
-                break;
-            }
-            }
-            if (found) {
-                schl = found->schl;
-                staat = found->bez;
-                angeh = found->angeh;
-            } else if (layout.countryLookup() == MemberLayout::CountryLookup::ByMavisName ||
-                       layout.countryLookup() == MemberLayout::CountryLookup::ByCodeEmptyIfNone) {
-                schl = staat = angeh = QStringView();
-            }
-            gender = layout.gender(values[std::size_t(genderAt)].toString());
-            values[std::size_t(genderAt)] = gender;
-            member = layout.membership(values[std::size_t(memberAt)].toString());
-            values[std::size_t(memberAt)] = member;
-            born = layout.birthDate(values[std::size_t(bornAt)].toString());
-            values[std::size_t(bornAt)] = born;
-            list.resize(0);
-            list.append(values[std::size_t(surnameAt)])
-                .append(u", ")
-                .append(values[std::size_t(firstNameAt)]);
-            values[std::size_t(listAt)] = list;
-            for (const QStringView value : values)
-                insert.add(value);
-            insert.addUtf8(MemberList::sortKey(list));
-            insert.step(sql);
-            ++done;
-            if (!progress.step(readingText(), done, total))
-                return ImportResult::cancelled(QStringLiteral("die Mitgliederliste"));
         }
         // A rebuilt table gets its list index once, after its rows.
         MemberList::prepareOrder(db);
