@@ -111,9 +111,17 @@ void MemberList::load(const DataModule& dm)
     };
     std::vector<qint64> ids;
     std::vector<std::array<Span, 4>> spans;
+    // Copied by hand into room that doubles when it runs out: appending each text with
+    // QByteArray::append took most of the time of opening a list of 100,000 members.
+    qsizetype used = 0;
     const auto text = [&](int column) {
-        const Span span{m_text.size(), sqlite3_column_bytes(stmt, column)};
-        m_text.append(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)), span.size);
+        const char* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+        const Span span{used, sqlite3_column_bytes(stmt, column)};
+        if (used + span.size > m_text.size())
+            m_text.resize(std::max<qsizetype>(2 * m_text.size(), used + span.size + 4096));
+        if (span.size > 0)
+            std::memcpy(m_text.data() + used, data, size_t(span.size));
+        used += span.size;
         return span;
     };
     int rc;
@@ -122,6 +130,7 @@ void MemberList::load(const DataModule& dm)
         spans.push_back({text(1), text(2), text(3), text(4)});
     }
     sqlite3_finalize(stmt);
+    m_text.truncate(used);
     if (rc != SQLITE_DONE) {
         m_text.clear();
         throw DbException(QString::fromUtf8(sqlite3_errmsg(db)), QString::fromLatin1(sql),
