@@ -1,6 +1,7 @@
 #include "core/data/Columns.h"
 #include "core/data/Rows.h"
 #include "core/data/Schema.h"
+#include "core/data/Table.h"
 #include "support/TempInstallation.h"
 
 #include <gtest/gtest.h>
@@ -61,4 +62,38 @@ TEST(Rows, ConstantsNameTheCreatedLayout)
     const QStringList wahlbereich = find(election, db::wahlbereich::table).columnNames();
     EXPECT_TRUE(wahlbereich.contains(db::wahlbereich::nrn_nicht_mitgl));
     EXPECT_TRUE(core::Schema::updateList().columnNames().contains(db::update_list::up_install));
+}
+
+// A table holds what the row maps hold, typed alike, so a list may read either way.
+TEST(Rows, TableHoldsWhatRowMapsHold)
+{
+    test::TempInstallation inst;
+    const QSqlDatabase db = inst.dm().datDb();
+    core::Sql::exec(db, QStringLiteral("create table probe (n integer, r real, t text, e text, b blob)"));
+    core::Sql::exec(db, QStringLiteral("insert into probe values (7, 2.5, 'Süd', null, x'00ff')"));
+    core::Sql::exec(db, QStringLiteral("insert into probe values (null, null, '', 'x', null)"));
+    const QString sql = QStringLiteral("select n, r, t, e, b from probe where t <> ? order by rowid");
+    const std::vector<core::Row> maps = core::Sql::rows(db, sql, {QStringLiteral("-")});
+    const core::Table table = core::Sql::table(db, sql, {QStringLiteral("-")});
+    EXPECT_EQ(table.columns(), (QStringList{"n", "r", "t", "e", "b"}));
+    ASSERT_EQ(table.rowCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(table.row(i), maps[std::size_t(i)]);
+        for (const QString& column : table.columns())
+            EXPECT_EQ(table.value(i, column).metaType(), maps[std::size_t(i)].value(column).metaType())
+                << column.toStdString();
+    }
+    EXPECT_EQ(table.value(0, "t").toString(), "Süd");
+    EXPECT_TRUE(table.value(0, "e").isNull());
+    EXPECT_FALSE(table.value(2, "n").isValid());
+    EXPECT_FALSE(table.value(0, "nothing").isValid());
+
+    // Maps with different columns come back as they went in.
+    const std::vector<core::Row> uneven{{{"NR", 7}, {"NAME", "Nord"}}, {{"NR", 9}, {"ORT", "Hannover"}}};
+    const core::Table fromMaps(uneven);
+    EXPECT_EQ(fromMaps.rowCount(), 2);
+    EXPECT_EQ(fromMaps.row(0), uneven[0]);
+    EXPECT_EQ(fromMaps.row(1), uneven[1]);
+    EXPECT_EQ(core::Table(std::vector<core::Row>{}).rowCount(), 0);
 }

@@ -206,8 +206,8 @@ TEST(DateField, TakesGermanDatesTypedOrPickedAndNeverKeepsAStaleOne)
 TEST(RowModel, ShowsChosenColumnsAndKeysAComboBoxByTheKeyColumn)
 {
     ui::RowModel model({{"NAME", "Name"}, {"ORT", "Ort"}}, "NR");
-    model.setRows({{{"NR", 7}, {"NAME", "Nord"}, {"ORT", "Hannover"}},
-                   {{"NR", 9}, {"NAME", "Süd"}, {"ORT", QVariant()}}});
+    model.setRows(std::vector<core::Row>{{{"NR", 7}, {"NAME", "Nord"}, {"ORT", "Hannover"}},
+                                         {{"NR", 9}, {"NAME", "Süd"}}});
     EXPECT_EQ(model.rowCount(), 2);
     EXPECT_EQ(model.columnCount(), 2);
     EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), "Ort");
@@ -270,7 +270,7 @@ public:
     QString confirmation;
 
 protected:
-    std::vector<core::Row> listRows() override { return table; }
+    core::Table listRows() override { return table; }
     core::Row loadRow(const QVariant& key) override
     {
         for (const core::Row& row : table)

@@ -24,6 +24,8 @@ struct RawValue
     double real = 0;
     QByteArrayView bytes;
 };
+// A raw value typed as rows() types it: whole numbers as qlonglong, NULL as a null text.
+QVariant typed(const RawValue& value);
 // The same without converting any value: for reading hundreds of thousands of values once.
 void forEachRawRow(const QSqlDatabase& db, const QString& sql, const QVariantList& binds,
                    const std::function<void(const std::vector<RawValue>&)>& take);

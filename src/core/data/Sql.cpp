@@ -1,4 +1,5 @@
 #include "core/data/Sql.h"
+#include "core/data/Table.h"
 
 #include "core/data/RowStream.h"
 
@@ -171,24 +172,7 @@ public:
         }
         return v;
     }
-    // Typed as the Qt driver types them (whole numbers as qlonglong, NULL as a null text).
-    QVariant value(int c) const
-    {
-        const RawValue v = raw(c);
-        switch (v.type) {
-        case RawValue::Type::Integer:
-            return QVariant(qlonglong(v.integer));
-        case RawValue::Type::Real:
-            return QVariant(v.real);
-        case RawValue::Type::Blob:
-            return QVariant(v.bytes.toByteArray());
-        case RawValue::Type::Null:
-            return QVariant(QMetaType::fromType<QString>());
-        case RawValue::Type::Text:
-            break;
-        }
-        return QVariant(QString::fromUtf8(v.bytes));
-    }
+    QVariant value(int c) const { return typed(raw(c)); }
 
 private:
     DbException failure() const
@@ -204,6 +188,24 @@ private:
 };
 
 } // namespace
+
+// Typed as the Qt driver types them.
+QVariant typed(const RawValue& v)
+{
+    switch (v.type) {
+    case RawValue::Type::Integer:
+        return QVariant(qlonglong(v.integer));
+    case RawValue::Type::Real:
+        return QVariant(v.real);
+    case RawValue::Type::Blob:
+        return QVariant(v.bytes.toByteArray());
+    case RawValue::Type::Null:
+        return QVariant(QMetaType::fromType<QString>());
+    case RawValue::Type::Text:
+        break;
+    }
+    return QVariant(QString::fromUtf8(v.bytes));
+}
 
 // Rows are read through the raw handle: the grids read thousands of rows at a time, and the Qt
 // driver's row cache and field records cost several times the reading itself.
@@ -221,6 +223,20 @@ std::vector<Row> rows(const QSqlDatabase& db, const QString& sql, const QVariant
             row.insert(names[c], q.value(c));
         result.push_back(std::move(row));
     }
+    return result;
+}
+
+Table table(const QSqlDatabase& db, const QString& sql, const QVariantList& binds)
+{
+    RawQuery q(db, sql, binds);
+    const int columns = q.columns();
+    QStringList names;
+    for (int c = 0; c < columns; ++c)
+        names << q.name(c);
+    Table result(names);
+    while (q.next())
+        for (int c = 0; c < columns; ++c)
+            result.append(q.raw(c));
     return result;
 }
 

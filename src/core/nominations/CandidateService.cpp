@@ -264,14 +264,14 @@ std::vector<Row> CandidateService::candidates(const QString& wk_nr) const
                            QStringLiteral("cast(bew_nr as integer), bew_nr, nr"));
 }
 
-std::vector<Row> CandidateService::candidateList(const QString& wk_nr) const
+Table CandidateService::candidateList(const QString& wk_nr) const
 {
     if (m_session.currentWaNr().isNull())
         return {};
-    return Sql::rows(m_dm.datDb(),
-                     QStringLiteral("select nr, bew_nr, bew_vorname, bew_nachname from bew where ") +
-                         scopeWhere() + QStringLiteral(" order by cast(bew_nr as integer), bew_nr, nr"),
-                     scopeBinds(wk_nr));
+    return Sql::table(m_dm.datDb(),
+                      QStringLiteral("select nr, bew_nr, bew_vorname, bew_nachname from bew where ") +
+                          scopeWhere() + QStringLiteral(" order by cast(bew_nr as integer), bew_nr, nr"),
+                      scopeBinds(wk_nr));
 }
 
 std::optional<Row> CandidateService::candidate(const QVariant& key) const

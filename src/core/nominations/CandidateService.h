@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/Sql.h"
+#include "core/data/Table.h"
 #include "core/nominations/CandidateKind.h"
 
 #include <optional>
@@ -49,7 +50,7 @@ public:
     // the state list) in position order, for the grid.
     std::vector<Row> candidates(const QString& wk_nr) const;
     // The same rows with only what the grid shows (key, position, first names, surname).
-    std::vector<Row> candidateList(const QString& wk_nr) const;
+    Table candidateList(const QString& wk_nr) const;
     std::optional<Row> candidate(const QVariant& key) const;
     std::vector<Row> countries() const;
     // The streets and places of the street directory; whether the picker is offered.

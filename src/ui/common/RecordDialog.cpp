@@ -186,13 +186,13 @@ int RecordDialog::currentPosition() const
 void RecordDialog::reload(const QVariant& key)
 {
     if (m_list) {
-        std::vector<core::Row> rows;
+        core::Table rows;
         guarded([&] { rows = listRows(); });
         m_rows->setRows(std::move(rows));
         const int index = m_rows->find(key);
         m_list->setCurrentIndex(m_list->count() == 0 ? -1 : std::max(index, 0));
     } else if (m_grid) {
-        std::vector<core::Row> rows;
+        core::Table rows;
         guarded([&] { rows = listRows(); });
         m_rows->setRows(std::move(rows));
         const int index = m_rows->rowCount() == 0 ? -1 : std::max(m_rows->find(key), 0);
@@ -332,9 +332,11 @@ QVariantList RecordDialog::placeOrder()
 {
     // Asked afresh: after a deletion the list on screen still holds the deleted record.
     QVariantList keys;
-    if (m_rows)
-        for (const core::Row& row : listRows())
-            keys << row.value(m_rows->keyColumn());
+    if (!m_rows)
+        return keys;
+    const core::Table rows = listRows();
+    for (int i = 0; i < rows.rowCount(); ++i)
+        keys << rows.value(i, m_rows->keyColumn());
     return keys;
 }
 

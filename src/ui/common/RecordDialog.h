@@ -2,6 +2,7 @@
 
 #include "core/data/DatabaseError.h"
 #include "core/data/Sql.h"
+#include "core/data/Table.h"
 #include "ui/common/AppContext.h"
 #include "ui/common/EditPatternBar.h"
 #include "ui/common/FieldBinder.h"
@@ -72,7 +73,7 @@ protected:
 
     // What the screen supplies. Keys are the list's key column; a screen without list has the
     // null key for its single record, and so has an empty list.
-    virtual std::vector<core::Row> listRows() { return {}; }
+    virtual core::Table listRows() { return {}; }
     virtual core::Row loadRow(const QVariant& key) = 0;
     // Saves a new (null key) or changed record and returns its key.
     virtual QVariant saveRow(const QVariant& key, const core::Row& values) = 0;

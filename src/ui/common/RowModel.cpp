@@ -7,40 +7,43 @@ RowModel::RowModel(QList<Column> columns, QString keyColumn, QObject* parent)
 {
 }
 
-void RowModel::setRows(std::vector<core::Row> rows)
+void RowModel::setRows(core::Table rows)
 {
     beginResetModel();
-    m_rows.clear();
+    m_rows = core::Table();
     endResetModel();
-    if (rows.empty())
+    if (rows.isEmpty())
         return;
+    m_shownAt.clear();
+    for (const Column& column : std::as_const(m_columns))
+        m_shownAt.push_back(rows.columnOf(column.name));
+    m_keyAt = rows.columnOf(m_keyColumn);
     // Arriving rows are inserted, not reset into place, so that a combo box stands on the first
     // of them as it would after addItem().
-    beginInsertRows({}, 0, int(rows.size()) - 1);
+    beginInsertRows({}, 0, rows.rowCount() - 1);
     m_rows = std::move(rows);
     endInsertRows();
 }
 
 QVariant RowModel::key(int row) const
 {
-    if (row < 0 || row >= int(m_rows.size()))
-        return {};
-    return m_rows[std::size_t(row)].value(m_keyColumn);
+    return m_rows.value(row, m_keyAt);
 }
 
 int RowModel::find(const QVariant& key) const
 {
     if (key.isNull())
         return -1;
-    for (std::size_t i = 0; i < m_rows.size(); ++i)
-        if (m_rows[i].value(m_keyColumn) == key || m_rows[i].value(m_keyColumn).toString() == key.toString())
-            return int(i);
+    const QString text = key.toString();
+    for (int i = 0; i < m_rows.rowCount(); ++i)
+        if (const QVariant own = m_rows.value(i, m_keyAt); own == key || own.toString() == text)
+            return i;
     return -1;
 }
 
 int RowModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : m_rows.rowCount();
 }
 
 int RowModel::columnCount(const QModelIndex& parent) const
@@ -50,13 +53,12 @@ int RowModel::columnCount(const QModelIndex& parent) const
 
 QVariant RowModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= int(m_rows.size()) || index.column() >= int(m_columns.size()))
+    if (!index.isValid() || index.row() >= m_rows.rowCount() || index.column() >= int(m_columns.size()))
         return {};
-    const core::Row& row = m_rows[std::size_t(index.row())];
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-        return row.value(m_columns[index.column()].name).toString();
+        return m_rows.value(index.row(), m_shownAt[std::size_t(index.column())]).toString();
     if (role == Qt::UserRole)
-        return row.value(m_keyColumn);
+        return m_rows.value(index.row(), m_keyAt);
     return {};
 }
 

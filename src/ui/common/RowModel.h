@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/Sql.h"
+#include "core/data/Table.h"
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -22,8 +22,10 @@ public:
 
     RowModel(QList<Column> columns, QString keyColumn, QObject* parent = nullptr);
 
-    void setRows(std::vector<core::Row> rows);
-    const std::vector<core::Row>& rows() const { return m_rows; }
+    void setRows(core::Table rows);
+    const core::Table& table() const { return m_rows; }
+    // The row at a position as a map of its columns.
+    core::Row row(int row) const { return m_rows.row(row); }
     QVariant key(int row) const;
     const QString& keyColumn() const { return m_keyColumn; }
     // Position of the row with this key, -1 when there is none.
@@ -37,7 +39,10 @@ public:
 private:
     QList<Column> m_columns;
     QString m_keyColumn;
-    std::vector<core::Row> m_rows;
+    core::Table m_rows;
+    // The table's column of each shown column and of the key, -1 when the rows lack it.
+    std::vector<int> m_shownAt;
+    int m_keyAt = -1;
 };
 
 } // namespace orv::ui

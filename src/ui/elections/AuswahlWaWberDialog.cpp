@@ -99,8 +99,7 @@ void AuswahlWaWberDialog::proceed()
     const int index = m_areas->currentIndex();
     if (index < 0)
         return;
-    const QString sourceWkNr =
-        m_areaRows->rows().at(std::size_t(index)).value(QStringLiteral("WK_NR")).toString();
+    const QString sourceWkNr = m_areaRows->table().value(index, QStringLiteral("WK_NR")).toString();
     core::guarded(m_ctx.prompter, [&] {
         m_copied = core::TrusteeService(m_ctx.dm, m_ctx.session, m_form)
                        .copy(m_types->currentData(), sourceWkNr, m_targetWaNr, m_targetWkNr);

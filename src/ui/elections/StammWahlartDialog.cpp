@@ -261,7 +261,7 @@ StammWahlartDialog::StammWahlartDialog(AppContext& ctx, QWidget* parent)
     reload(m_opened);
 }
 
-std::vector<Row> StammWahlartDialog::listRows()
+core::Table StammWahlartDialog::listRows()
 {
     return ElectionTypeService(m_ctx.dm, m_ctx.session, m_ctx.prompter).types();
 }

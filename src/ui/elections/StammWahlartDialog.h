@@ -26,7 +26,7 @@ public:
     explicit StammWahlartDialog(AppContext& ctx, QWidget* parent = nullptr);
 
 protected:
-    std::vector<core::Row> listRows() override;
+    core::Table listRows() override;
     core::Row loadRow(const QVariant& key) override;
     QVariant saveRow(const QVariant& key, const core::Row& values) override;
     // The service asks, naming everything that goes with the type.

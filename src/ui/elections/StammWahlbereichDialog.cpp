@@ -152,7 +152,7 @@ StammWahlbereichDialog::StammWahlbereichDialog(AppContext& ctx, QWidget* parent)
     reload({});
 }
 
-std::vector<Row> StammWahlbereichDialog::listRows()
+core::Table StammWahlbereichDialog::listRows()
 {
     return AreaService(m_ctx.dm, m_ctx.session, m_ctx.prompter).areas();
 }

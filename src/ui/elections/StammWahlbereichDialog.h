@@ -17,7 +17,7 @@ public:
     explicit StammWahlbereichDialog(AppContext& ctx, QWidget* parent = nullptr);
 
 protected:
-    std::vector<core::Row> listRows() override;
+    core::Table listRows() override;
     core::Row loadRow(const QVariant& key) override;
     QVariant saveRow(const QVariant& key, const core::Row& values) override;
     // The service asks, naming the candidates and trustees that go with the area.

@@ -142,7 +142,7 @@ StammWahlenDialog::StammWahlenDialog(AppContext& ctx, QWidget* parent)
     reload(m_ctx.session.currentWahlId());
 }
 
-std::vector<core::Row> StammWahlenDialog::listRows()
+core::Table StammWahlenDialog::listRows()
 {
     return core::ElectionService(m_ctx.dm, m_ctx.session, m_ctx.prompter).elections();
 }

@@ -16,7 +16,7 @@ public:
     explicit StammWahlenDialog(AppContext& ctx, QWidget* parent = nullptr);
 
 protected:
-    std::vector<core::Row> listRows() override;
+    core::Table listRows() override;
     core::Row loadRow(const QVariant& key) override;
     void shown(const core::Row& row) override;
     QVariant saveRow(const QVariant& key, const core::Row& values) override;

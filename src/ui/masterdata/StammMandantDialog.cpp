@@ -147,7 +147,7 @@ StammMandantDialog::~StammMandantDialog()
     });
 }
 
-std::vector<core::Row> StammMandantDialog::listRows()
+core::Table StammMandantDialog::listRows()
 {
     std::vector<core::Row> rows;
     for (const auto& choice : core::OrganisationService(m_ctx.dm, m_ctx.session).choices())

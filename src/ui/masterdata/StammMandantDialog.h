@@ -20,7 +20,7 @@ public:
     ~StammMandantDialog() override;
 
 protected:
-    std::vector<core::Row> listRows() override;
+    core::Table listRows() override;
     core::Row loadRow(const QVariant& key) override;
     QVariant saveRow(const QVariant& key, const core::Row& values) override;
     bool removeRow(const QVariant& key) override;

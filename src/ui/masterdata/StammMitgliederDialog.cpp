@@ -173,9 +173,8 @@ void StammMitgliederDialog::takeOverAsCandidate()
         return;
     // The area beside the list, where the type has areas; otherwise the candidate has none.
     const int at = m_areas->currentIndex();
-    const core::Row area = m_areas->isVisible() && at >= 0 && at < m_areaRows->rowCount()
-                               ? m_areaRows->rows()[std::size_t(at)]
-                               : core::Row{};
+    const core::Row area =
+        m_areas->isVisible() && at >= 0 && at < m_areaRows->rowCount() ? m_areaRows->row(at) : core::Row{};
     PosListeDialog::open(m_ctx, *member, area, this);
 }
 

@@ -72,7 +72,7 @@ QVariant StammStrDialog::currentPlace() const
     return m_places->currentData();
 }
 
-std::vector<Row> StammStrDialog::listRows()
+core::Table StammStrDialog::listRows()
 {
     return core::StreetDirectory(m_ctx.dm).streets(currentPlace());
 }

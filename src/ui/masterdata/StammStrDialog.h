@@ -17,7 +17,7 @@ public:
     explicit StammStrDialog(AppContext& ctx, QWidget* parent = nullptr);
 
 protected:
-    std::vector<core::Row> listRows() override;
+    core::Table listRows() override;
     core::Row loadRow(const QVariant& key) override;
     QVariant saveRow(const QVariant& key, const core::Row& values) override;
     bool removeRow(const QVariant& key) override;

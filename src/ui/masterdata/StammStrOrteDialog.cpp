@@ -41,7 +41,7 @@ StammStrOrteDialog::StammStrOrteDialog(AppContext& ctx, QWidget* parent)
     reload({});
 }
 
-std::vector<Row> StammStrOrteDialog::listRows()
+core::Table StammStrOrteDialog::listRows()
 {
     return core::StreetDirectory(m_ctx.dm).places();
 }

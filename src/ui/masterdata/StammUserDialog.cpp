@@ -66,7 +66,7 @@ StammUserDialog::~StammUserDialog()
     guarded([this] { core::UserService(m_ctx.dm, m_ctx.session).restorePosition(m_rememberedPosition); });
 }
 
-std::vector<core::Row> StammUserDialog::listRows()
+core::Table StammUserDialog::listRows()
 {
     return core::UserService(m_ctx.dm, m_ctx.session).listByName();
 }

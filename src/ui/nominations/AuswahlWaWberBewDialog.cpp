@@ -90,8 +90,7 @@ void AuswahlWaWberBewDialog::chooseType(bool byUser)
     int index = 0;
     if (!byUser)
         for (int i = 0; i < m_areaRows->rowCount(); ++i)
-            if (m_areaRows->rows()[std::size_t(i)].value(core::db::wahlbereich::WK_NR).toString() ==
-                m_target.wk_nr)
+            if (m_areaRows->table().value(i, core::db::wahlbereich::WK_NR).toString() == m_target.wk_nr)
                 index = i;
     m_areas->setCurrentIndex(index);
     chooseArea(false);
@@ -101,10 +100,10 @@ void AuswahlWaWberBewDialog::chooseType(bool byUser)
 
 void AuswahlWaWberBewDialog::chooseArea(bool byUser)
 {
-    const QString wk = m_areas->currentIndex() < 0 ? QString()
-                                                   : m_areaRows->rows()[std::size_t(m_areas->currentIndex())]
-                                                         .value(core::db::wahlbereich::WK_NR)
-                                                         .toString();
+    const QString wk =
+        m_areas->currentIndex() < 0
+            ? QString()
+            : m_areaRows->table().value(m_areas->currentIndex(), core::db::wahlbereich::WK_NR).toString();
     core::guarded(m_ctx.prompter,
                   [&] { m_candidateRows->setRows(m_takeOver.candidates(m_types->currentData(), wk)); });
     const bool hasCandidate = m_candidateRows->rowCount() > 0;

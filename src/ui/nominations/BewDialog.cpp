@@ -185,7 +185,7 @@ BewDialog::BewDialog(AppContext& ctx, CandidateKind kind, const QString& aufruf,
             m_hasArea = m_areaRows->rowCount() > 0;
             m_areas->setCurrentIndex(m_hasArea ? 0 : -1);
             for (int i = 0; i < m_areaRows->rowCount(); ++i)
-                if (m_areaRows->rows()[std::size_t(i)].value(core::db::wahlbereich::WK_NR).toString() ==
+                if (m_areaRows->table().value(i, core::db::wahlbereich::WK_NR).toString() ==
                     ctx.session.currentWkNr())
                     m_areas->setCurrentIndex(i);
         }
@@ -481,7 +481,7 @@ std::optional<Row> BewDialog::currentArea() const
 {
     if (!m_areas || m_areas->currentIndex() < 0)
         return std::nullopt;
-    return m_areaRows->rows()[std::size_t(m_areas->currentIndex())];
+    return m_areaRows->row(m_areas->currentIndex());
 }
 
 QString BewDialog::currentWkNr() const
@@ -513,7 +513,7 @@ void BewDialog::overview()
 
 void BewDialog::chooseCountry(int index)
 {
-    const Row country = index >= 0 ? m_countryRows->rows()[std::size_t(index)] : Row{};
+    const Row country = index >= 0 ? m_countryRows->row(index) : Row{};
     const QString key = country.value(core::db::staat::staat_schl).toString();
     m_countryKey->setText(key);
     if (m_kind != CandidateKind::StateList)
@@ -522,7 +522,7 @@ void BewDialog::chooseCountry(int index)
         m_euNotice->setVisible(!key.isEmpty() && key != QLatin1String("000"));
 }
 
-std::vector<Row> BewDialog::listRows()
+core::Table BewDialog::listRows()
 {
     if (m_kind == CandidateKind::Municipal && !territory() && !currentArea())
         return {};
@@ -560,9 +560,10 @@ Row BewDialog::newRow()
     // Most candidates are German: the country comes preset.
     Row row{{b::bew_partei_mitgl, QStringLiteral("J")}, {b::bew_staat_schl, QStringLiteral("000")}};
     if (m_kind != CandidateKind::Direct)
-        for (const Row& country : m_countryRows->rows())
-            if (country.value(core::db::staat::staat_schl).toString() == QLatin1String("000"))
-                row.insert(b::bew_staat_angeh, country.value(core::db::staat::staat_angeh));
+        for (int i = 0; i < m_countryRows->rowCount(); ++i)
+            if (m_countryRows->table().value(i, core::db::staat::staat_schl).toString() ==
+                QLatin1String("000"))
+                row.insert(b::bew_staat_angeh, m_countryRows->table().value(i, core::db::staat::staat_angeh));
     if (m_kind == CandidateKind::Direct)
         row.insert(b::bew_anrede, QStringLiteral("Frau"));
     return row;

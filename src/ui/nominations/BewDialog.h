@@ -36,7 +36,7 @@ public:
                            const QString& akt_land_wahl);
 
 protected:
-    std::vector<core::Row> listRows() override;
+    core::Table listRows() override;
     core::Row loadRow(const QVariant& key) override;
     QVariant saveRow(const QVariant& key, const core::Row& values) override;
     bool removeRow(const QVariant& key) override;

@@ -139,9 +139,10 @@ WvsVtpDialog::WvsVtpDialog(AppContext& ctx, Form form, QWidget* parent)
     // The program stands on an area: the first of the type, or the one chosen on the area screen
     // that opened this one.
     QVariant area;
-    for (const Row& a : listRows())
-        if (a.value(QStringLiteral("WK_NR")).toString() == m_ctx.session.currentWkNr())
-            area = a.value(QStringLiteral("NR"));
+    const core::Table areas = listRows();
+    for (int i = 0; i < areas.rowCount(); ++i)
+        if (areas.value(i, QStringLiteral("WK_NR")).toString() == m_ctx.session.currentWkNr())
+            area = areas.value(i, QStringLiteral("NR"));
     reload(area);
 }
 
@@ -202,7 +203,7 @@ TrusteeService WvsVtpDialog::service() const
     return TrusteeService(m_ctx.dm, m_ctx.session, m_form);
 }
 
-std::vector<Row> WvsVtpDialog::listRows()
+core::Table WvsVtpDialog::listRows()
 {
     m_areas = service().areasOf(m_ctx.session.currentWaNr());
     return m_areas;

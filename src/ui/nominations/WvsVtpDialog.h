@@ -21,7 +21,7 @@ public:
     static QString screenName(Form form);
 
 protected:
-    std::vector<core::Row> listRows() override;
+    core::Table listRows() override;
     core::Row loadRow(const QVariant& key) override;
     QVariant saveRow(const QVariant& key, const core::Row& values) override;
     bool removeRow(const QVariant& key) override;

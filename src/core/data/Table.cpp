@@ -1,0 +1,65 @@
+#include "core/data/Table.h"
+
+#include <cstring>
+
+namespace orv::core {
+
+Table::Table(const std::vector<Row>& rows)
+{
+    for (const Row& row : rows)
+        for (auto it = row.keyBegin(); it != row.keyEnd(); ++it)
+            if (!m_columns.contains(*it))
+                m_columns.append(*it);
+    reserveRows(int(rows.size()));
+    for (const Row& row : rows)
+        for (const QString& column : std::as_const(m_columns))
+            append(row.value(column));
+}
+
+void Table::append(const Sql::RawValue& value)
+{
+    Cell cell{value.type, false, value.integer, value.real, 0, 0};
+    if (value.type == Sql::RawValue::Type::Text || value.type == Sql::RawValue::Type::Blob) {
+        // The room doubles when it runs out: appending each text by itself costs more than the
+        // query that read it.
+        cell.at = m_bytes.size();
+        cell.size = value.bytes.size();
+        if (m_bytes.capacity() < cell.at + cell.size)
+            m_bytes.reserve(std::max<qsizetype>(2 * m_bytes.capacity(), cell.at + cell.size + 4096));
+        m_bytes.resize(cell.at + cell.size);
+        if (cell.size > 0)
+            std::memcpy(m_bytes.data() + cell.at, value.bytes.data(), std::size_t(cell.size));
+    }
+    m_cells.push_back(cell);
+}
+
+void Table::append(QVariant value)
+{
+    Cell cell;
+    cell.variant = true;
+    cell.at = qsizetype(m_variants.size());
+    m_variants.push_back(std::move(value));
+    m_cells.push_back(cell);
+}
+
+QVariant Table::value(int row, int column) const
+{
+    if (row < 0 || column < 0 || column >= m_columns.size() || row >= rowCount())
+        return {};
+    const Cell& cell = m_cells[std::size_t(row) * std::size_t(m_columns.size()) + std::size_t(column)];
+    if (cell.variant)
+        return m_variants[std::size_t(cell.at)];
+    return Sql::typed(
+        {cell.type, cell.integer, cell.real, QByteArrayView(m_bytes.constData() + cell.at, cell.size)});
+}
+
+Row Table::row(int row) const
+{
+    Row result;
+    for (int c = 0; c < m_columns.size(); ++c)
+        if (QVariant v = value(row, c); v.isValid())
+            result.insert(m_columns[c], std::move(v));
+    return result;
+}
+
+} // namespace orv::core
