@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QSet>
 #include <algorithm>
+#include <numeric>
 
 namespace orv::core {
 
@@ -279,15 +280,32 @@ std::optional<Row> CandidateService::candidate(const QVariant& key) const
     return key.isNull() ? std::nullopt : m_dm.bew().byKey(key);
 }
 
-std::vector<Row> CandidateService::countries() const
+Table CandidateService::countries() const
 {
-    // In the German alphabet, where Ägypten comes before Albanien.
-    std::vector<Row> rows = m_dm.staat().rows();
-    QCollator german{QLocale(QLocale::German, QLocale::Germany)};
-    std::stable_sort(rows.begin(), rows.end(), [&german](const Row& x, const Row& y) {
-        return german.compare(text(x, db::staat::staat_bez), text(y, db::staat::staat_bez)) < 0;
+    namespace st = db::staat;
+    const Table stored =
+        Sql::table(m_dm.stammDb(), QStringLiteral("select %1, %2, %3 from staat order by rowid")
+                                       .arg(Sql::ident(st::staat_schl), Sql::ident(st::staat_bez),
+                                            Sql::ident(st::staat_angeh)));
+    // In the German alphabet, where Ägypten comes before Albanien. Each name's sort key is made
+    // once, not at each of the thousands of comparisons.
+    const QCollator german{QLocale(QLocale::German, QLocale::Germany)};
+    const int count = stored.rowCount();
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i)
+        keys.push_back(german.sortKey(stored.value(i, 1).toString()));
+    std::vector<int> order(static_cast<std::size_t>(count));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&keys](int x, int y) {
+        return keys[std::size_t(x)].compare(keys[std::size_t(y)]) < 0;
     });
-    return rows;
+    Table sorted(stored.columns());
+    sorted.reserveRows(count);
+    for (const int i : order)
+        for (int c = 0; c < stored.columns().size(); ++c)
+            sorted.append(stored.value(i, c));
+    return sorted;
 }
 
 std::vector<Row> CandidateService::places() const

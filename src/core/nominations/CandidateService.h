@@ -52,7 +52,8 @@ public:
     // The same rows with only what the grid shows (key, position, first names, surname).
     Table candidateList(const QString& wk_nr) const;
     std::optional<Row> candidate(const QVariant& key) const;
-    std::vector<Row> countries() const;
+    // Key, name and nationality of every country, in German alphabetical order of the name.
+    Table countries() const;
     // The streets and places of the street directory; whether the picker is offered.
     std::vector<Row> places() const;
     std::vector<Row> streets(const QVariant& placeNr) const;
