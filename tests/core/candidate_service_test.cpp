@@ -264,3 +264,27 @@ TEST(CandidateTakeOver, CopiesWithoutPositionAndLeavesTheSource)
     EXPECT_EQ(copy.value("wk_bez"), "Nord");
     EXPECT_EQ(f.stored(f.second).value("bew_nr"), "3");
 }
+
+// The country list of the candidate screen: the shipped countries in the German alphabet, where
+// an umlaut sorts with its base letter, each with its key and nationality.
+TEST(CandidateService, CountriesInGermanOrder)
+{
+    Fixture f;
+    const CandidateService service(f.app.inst.dm(), f.app.session, f.app.prompter, CandidateKind::Municipal);
+    const core::Table countries = service.countries();
+    ASSERT_EQ(countries.columns(), (QStringList{"staat_schl", "staat_bez", "staat_angeh"}));
+    QStringList names;
+    int egypt = -1;
+    for (int i = 0; i < countries.rowCount(); ++i) {
+        names << countries.value(i, "staat_bez").toString();
+        if (names.last() == u"Ägypten")
+            egypt = i;
+    }
+    ASSERT_GE(egypt, 0);
+    EXPECT_EQ(countries.value(egypt, "staat_schl").toString(), "287");
+    EXPECT_EQ(countries.value(egypt, "staat_angeh").toString(), u"ägyptisch");
+    EXPECT_LT(names.indexOf("Afghanistan"), egypt);
+    EXPECT_LT(egypt, names.indexOf("Albanien"));
+    EXPECT_LT(names.indexOf(u"Dänemark"), names.indexOf("Deutschland"));
+    EXPECT_EQ(countries.rowCount(), f.app.inst.dm().staat().count());
+}
