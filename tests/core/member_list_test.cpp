@@ -65,6 +65,39 @@ TEST(MemberList, GermanOrderAndSearch)
     EXPECT_EQ(list.find(QStringLiteral("m")), -1);
 }
 
+// On a longer list the search lands where a plain walk from the top would: the first member
+// whose list text begins with the typed letters, ignoring case.
+TEST(MemberList, SearchOnALongListMatchesAWalkFromTheTop)
+{
+    test::TempInstallation inst;
+    const char* const stems[] = {"Müller",  "Muller", "MÜLLER", "Mund", "Özdemir", "Ott",    "Straßmann",
+                                 "Strauch", "Übel",   "Ulm",    "abel", "Abt",     "Zander", "Łukasz"};
+    {
+        core::Transaction tx(inst.dm().stammDb());
+        for (int i = 0; i < 1500; ++i)
+            addMember(inst, QString::fromUtf8(stems[i % 14]) + QString::number(i % 37),
+                      QStringLiteral("V%1").arg(i % 11));
+        tx.commit();
+    }
+    MemberList list;
+    list.load(inst.dm());
+    ASSERT_EQ(list.size(), 1500);
+    const QStringList shown = texts(list);
+    const auto walk = [&shown](const QString& typed) -> qsizetype {
+        for (qsizetype i = 0; i < shown.size(); ++i)
+            if (shown[i].toLower().startsWith(typed.toLower()))
+                return i;
+        return -1;
+    };
+    QStringList typed{"m",   "mü",      "MÜL", "mul",  "muller1", "Müller3",    "müller36, v",
+                      "mun", "ö",       "o",   "ott2", "straß",   "strau",      "stras",
+                      "ü",   "u",       "ul",  "a",    "ab",      "abe",        "Abt1",
+                      "z",   "zander9", "ł",   "x",    "mülle",   "Müller10, V"};
+    for (const QString& t : typed)
+        EXPECT_EQ(list.find(t), walk(t)) << t.toStdString();
+    EXPECT_GE(walk("Müller10, V"), 0);
+}
+
 // A master database made before the list order was stored: the first opening of the list adds
 // the column, gives every member its key and orders the list as always.
 TEST(MemberList, OlderDatabaseGetsTheOrderColumn)

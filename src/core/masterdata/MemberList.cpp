@@ -86,7 +86,6 @@ void MemberList::load(const DataModule& dm)
 {
     m_text.clear();
     m_entries.clear();
-    m_keys.clear();
     m_folded.clear();
     const QSqlDatabase database = dm.stammDb();
     {
@@ -95,8 +94,9 @@ void MemberList::load(const DataModule& dm)
         tx.commit();
     }
     sqlite3* db = Sql::handle(database);
-    const char* sql = "SELECT id, MTGL_AUSWAHL, MTGL_ORT, MTGL_GEBDAT, MTGL_SORT FROM mitglieder "
-                      "ORDER BY MTGL_SORT, id";
+    // In the order of MTGL_SORT, which is not read: a search makes the keys of the few rows it
+    // looks at (see find), and leaving the longest column out makes opening the list faster.
+    const char* sql = "SELECT id, MTGL_AUSWAHL, MTGL_ORT, MTGL_GEBDAT FROM mitglieder ORDER BY MTGL_SORT, id";
     sqlite3_stmt* stmt = nullptr;
     if (!db || sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
         const QString error = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("keine Verbindung");
@@ -110,7 +110,7 @@ void MemberList::load(const DataModule& dm)
         qsizetype size;
     };
     std::vector<qint64> ids;
-    std::vector<std::array<Span, 4>> spans;
+    std::vector<std::array<Span, 3>> spans;
     // Copied by hand into room that doubles when it runs out: appending each text with
     // QByteArray::append took most of the time of opening a list of 100,000 members.
     qsizetype used = 0;
@@ -127,7 +127,7 @@ void MemberList::load(const DataModule& dm)
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         ids.push_back(sqlite3_column_int64(stmt, 0));
-        spans.push_back({text(1), text(2), text(3), text(4)});
+        spans.push_back({text(1), text(2), text(3)});
     }
     sqlite3_finalize(stmt);
     m_text.truncate(used);
@@ -140,11 +140,8 @@ void MemberList::load(const DataModule& dm)
         return QByteArrayView(m_text.constData() + span.from, span.size);
     };
     m_entries.reserve(ids.size());
-    m_keys.reserve(ids.size());
-    for (size_t i = 0; i < ids.size(); ++i) {
+    for (size_t i = 0; i < ids.size(); ++i)
         m_entries.push_back({ids[i], view(spans[i][0]), view(spans[i][1]), view(spans[i][2])});
-        m_keys.push_back(view(spans[i][3]));
-    }
     m_folded.resize(m_entries.size());
 }
 
@@ -161,20 +158,33 @@ qsizetype MemberList::find(const QString& typed) const
     if (typed.isEmpty() || m_entries.empty())
         return -1;
     // Every text that begins with the typed letters has a key that begins with the typed
-    // letters' order key, and those keys stand together: search there only.
+    // letters' order key, and those keys stand together: search there only. The list stands in
+    // the order of the keys MTGL_SORT holds, which are made from the list text alone, so each
+    // key the search compares is made again from the text it looks at.
     const QByteArray key = orderKey(typed).toUtf8();
     const QString lower = typed.toLower();
+    const auto text = [this](size_t i) { return QString::fromUtf8(m_entries[i].auswahl); };
     // Bytes compared unsigned, as SQLite orders the column.
     const auto less = [](QByteArrayView a, QByteArrayView b) {
         const int c = std::memcmp(a.data(), b.data(), size_t(std::min(a.size(), b.size())));
         return c != 0 ? c < 0 : a.size() < b.size();
     };
-    auto it = std::lower_bound(m_keys.begin(), m_keys.end(), QByteArrayView(key), less);
-    for (; it != m_keys.end() && it->startsWith(key); ++it) {
-        const size_t i = size_t(it - m_keys.begin());
+    size_t first = 0;
+    size_t end = m_entries.size();
+    while (first < end) {
+        const size_t middle = first + (end - first) / 2;
+        if (less(sortKey(text(middle)), key))
+            first = middle + 1;
+        else
+            end = middle;
+    }
+    for (size_t i = first; i < m_entries.size(); ++i) {
+        const QString original = text(i);
+        if (!orderKey(original).toUtf8().startsWith(key))
+            break;
         QString& folded = m_folded[i];
         if (folded.isNull())
-            folded = QString::fromUtf8(m_entries[i].auswahl).toLower();
+            folded = original.toLower();
         if (folded.startsWith(lower))
             return qsizetype(i);
     }

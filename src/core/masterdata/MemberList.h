@@ -64,7 +64,6 @@ public:
 private:
     QByteArray m_text;                     // every text of the list, end to end
     std::vector<Entry> m_entries;          // views into m_text, in list order
-    std::vector<QByteArrayView> m_keys;    // MTGL_SORT of each entry, in list order
     mutable std::vector<QString> m_folded; // list text in lower case, made when a search first needs it
 };
 
