@@ -1,7 +1,7 @@
 #include "core/data/Sql.h"
-#include "core/data/Table.h"
 
 #include "core/data/RowStream.h"
+#include "core/data/Table.h"
 
 #include <QSqlDriver>
 #include <QSqlRecord>

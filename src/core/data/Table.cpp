@@ -1,6 +1,6 @@
 #include "core/data/Table.h"
 
-#include <cstring>
+#include "core/data/ByteBuffer.h"
 
 namespace orv::core {
 
@@ -20,15 +20,8 @@ void Table::append(const Sql::RawValue& value)
 {
     Cell cell{value.type, false, value.integer, value.real, 0, 0};
     if (value.type == Sql::RawValue::Type::Text || value.type == Sql::RawValue::Type::Blob) {
-        // The room doubles when it runs out: appending each text by itself costs more than the
-        // query that read it.
-        cell.at = m_bytes.size();
+        cell.at = appendBytes(m_bytes, value.bytes);
         cell.size = value.bytes.size();
-        if (m_bytes.capacity() < cell.at + cell.size)
-            m_bytes.reserve(std::max<qsizetype>(2 * m_bytes.capacity(), cell.at + cell.size + 4096));
-        m_bytes.resize(cell.at + cell.size);
-        if (cell.size > 0)
-            std::memcpy(m_bytes.data() + cell.at, value.bytes.data(), std::size_t(cell.size));
     }
     m_cells.push_back(cell);
 }

@@ -1,5 +1,6 @@
 #include "core/masterdata/MemberList.h"
 
+#include "core/data/ByteBuffer.h"
 #include "core/data/Columns.h"
 #include "core/data/DataModule.h"
 #include "core/data/Sql.h"
@@ -111,18 +112,10 @@ void MemberList::load(const DataModule& dm)
     };
     std::vector<qint64> ids;
     std::vector<std::array<Span, 3>> spans;
-    // Copied by hand into room that doubles when it runs out: appending each text with
-    // QByteArray::append took most of the time of opening a list of 100,000 members.
-    qsizetype used = 0;
     const auto text = [&](int column) {
-        const char* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-        const Span span{used, sqlite3_column_bytes(stmt, column)};
-        if (used + span.size > m_text.size())
-            m_text.resize(std::max<qsizetype>(2 * m_text.size(), used + span.size + 4096));
-        if (span.size > 0)
-            std::memcpy(m_text.data() + used, data, size_t(span.size));
-        used += span.size;
-        return span;
+        const QByteArrayView bytes(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)),
+                                   sqlite3_column_bytes(stmt, column));
+        return Span{appendBytes(m_text, bytes), bytes.size()};
     };
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
@@ -130,7 +123,6 @@ void MemberList::load(const DataModule& dm)
         spans.push_back({text(1), text(2), text(3)});
     }
     sqlite3_finalize(stmt);
-    m_text.truncate(used);
     if (rc != SQLITE_DONE) {
         m_text.clear();
         throw DbException(QString::fromUtf8(sqlite3_errmsg(db)), QString::fromLatin1(sql),

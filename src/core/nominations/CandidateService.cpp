@@ -294,7 +294,7 @@ Table CandidateService::countries() const
     std::vector<QCollatorSortKey> keys;
     keys.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i)
-        keys.push_back(german.sortKey(stored.value(i, 1).toString()));
+        keys.push_back(german.sortKey(stored.value(i, QString(st::staat_bez)).toString()));
     std::vector<int> order(static_cast<std::size_t>(count));
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&keys](int x, int y) {

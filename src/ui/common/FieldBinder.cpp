@@ -1,9 +1,8 @@
 #include "ui/common/FieldBinder.h"
 
-#include "ui/common/ScreenParts.h"
-
 #include "core/editing/YesNo.h"
 #include "ui/common/DateField.h"
+#include "ui/common/ScreenParts.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -559,11 +559,9 @@ Row BewDialog::newRow()
 {
     // Most candidates are German: the country comes preset.
     Row row{{b::bew_partei_mitgl, QStringLiteral("J")}, {b::bew_staat_schl, QStringLiteral("000")}};
-    if (m_kind != CandidateKind::Direct)
-        for (int i = 0; i < m_countryRows->rowCount(); ++i)
-            if (m_countryRows->table().value(i, core::db::staat::staat_schl).toString() ==
-                QLatin1String("000"))
-                row.insert(b::bew_staat_angeh, m_countryRows->table().value(i, core::db::staat::staat_angeh));
+    if (const int german = m_countryRows->find(QStringLiteral("000"));
+        m_kind != CandidateKind::Direct && german >= 0)
+        row.insert(b::bew_staat_angeh, m_countryRows->table().value(german, core::db::staat::staat_angeh));
     if (m_kind == CandidateKind::Direct)
         row.insert(b::bew_anrede, QStringLiteral("Frau"));
     return row;
