@@ -315,21 +315,16 @@ TEST_F(MemberImportFiles, CancelKeepsTheOldList)
 // in the file's order, blank lines skipped, and a cancel late in the list keeps the old one.
 TEST_F(MemberImportFiles, LongListKeepsItsOrderAndCancelsLate)
 {
-    QByteArray csv = "\"Titel\";\"Namenszusatz\";\"Vorname\";\"Nachname\";\"Strasse\";\"PLZ\";\"Ort\";"
-                     "\"Geburtsdatum\";\"Geburtsort\";\"Geschlecht\";\"Staat\"\r\n";
+    QList<fx::Member> members;
     QStringList surnames;
     for (int i = 1; i <= 3000; ++i) {
         if (i % 700 == 0)
-            csv += ";;;;;;;;;;\r\n";
+            members.append(fx::Member{});
         const QString surname = QStringLiteral("Müller%1").arg(i);
         surnames << surname;
-        csv += QStringLiteral("\"\";\"\";\"Jörg\";\"%1\";\"Ring "
-                              "%2\";\"30159\";\"Hannover\";1960-12-31;\"\";\"M\";\"D\"\r\n")
-                   .arg(surname)
-                   .arg(i)
-                   .toUtf8();
+        members.append({QStringLiteral("Jörg"), surname, QStringLiteral("Ring %1").arg(i)});
     }
-    writeFile(path("long.csv"), "\xEF\xBB\xBF" + csv);
+    writeFile(path("long.csv"), fx::zmdCsvOf(members));
     RecordingProgress progress;
     const ImportResult result =
         MemberImport(inst.dm()).run(path("long.csv"), Format::ZmdCsv, MemberImport::Mode::Rebuild, progress);

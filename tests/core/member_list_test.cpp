@@ -1,9 +1,14 @@
 #include "core/data/Sql.h"
+#include "core/imports/MemberImport.h"
 #include "core/masterdata/MemberList.h"
 #include "core/masterdata/MemberTakeOver.h"
 #include "core/session/Session.h"
 #include "core/session/SessionWriter.h"
+#include "support/MemberFixtures.h"
 #include "support/TempInstallation.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -72,13 +77,23 @@ TEST(MemberList, SearchOnALongListMatchesAWalkFromTheTop)
     test::TempInstallation inst;
     const char* const stems[] = {"Müller",  "Muller", "MÜLLER", "Mund", "Özdemir", "Ott",    "Straßmann",
                                  "Strauch", "Übel",   "Ulm",    "abel", "Abt",     "Zander", "Łukasz"};
+    // Brought in as an office does: a member list exported from ZMD, imported.
+    QList<test::MemberFixtures::Member> members;
+    for (int i = 0; i < 1500; ++i)
+        members.append({QStringLiteral("V%1").arg(i % 11),
+                        QString::fromUtf8(stems[i % 14]) + QString::number(i % 37),
+                        QStringLiteral("Ring 1")});
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("zmd.csv"));
     {
-        core::Transaction tx(inst.dm().stammDb());
-        for (int i = 0; i < 1500; ++i)
-            addMember(inst, QString::fromUtf8(stems[i % 14]) + QString::number(i % 37),
-                      QStringLiteral("V%1").arg(i % 11));
-        tx.commit();
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(test::MemberFixtures::zmdCsvOf(members));
     }
+    core::SilentProgress silent;
+    ASSERT_TRUE(core::MemberImport(inst.dm())
+                    .run(file, core::MemberLayout::Format::ZmdCsv, core::MemberImport::Mode::Add, silent)
+                    .ok());
     MemberList list;
     list.load(inst.dm());
     ASSERT_EQ(list.size(), 1500);

@@ -67,6 +67,21 @@ QByteArray zmdCsv(bool utf8)
     return utf8 ? QByteArray("\xEF\xBB\xBF") + text.toUtf8() : formats::Cp1252::encode(text);
 }
 
+QByteArray zmdCsvOf(const QList<Member>& members)
+{
+    QByteArray csv = "\xEF\xBB\xBF\"Titel\";\"Namenszusatz\";\"Vorname\";\"Nachname\";\"Strasse\";\"PLZ\";"
+                     "\"Ort\";\"Geburtsdatum\";\"Geburtsort\";\"Geschlecht\";\"Staat\"\r\n";
+    for (const Member& m : members)
+        csv +=
+            m.firstName.isEmpty() && m.surname.isEmpty()
+                ? QByteArray(";;;;;;;;;;\r\n")
+                : QStringLiteral(
+                      "\"\";\"\";\"%1\";\"%2\";\"%3\";\"30159\";\"Hannover\";1960-12-31;\"\";\"M\";\"D\"\r\n")
+                      .arg(m.firstName, m.surname, m.street)
+                      .toUtf8();
+    return csv;
+}
+
 QList<Stored> expected(Format format)
 {
     const bool csv = format == Format::ZmdCsv;

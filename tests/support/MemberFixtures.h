@@ -28,6 +28,15 @@ void teachCountries(const QSqlDatabase& master);
 QList<QStringList> workbookRows(Format format);
 // The CSV export of the member administration ZMD, as bytes in UTF-8 or Windows-1252.
 QByteArray zmdCsv(bool utf8);
+// A longer ZMD export in UTF-8: men born 31.12.1960 in Hannover, Germans; a member without any
+// name stands for a blank line.
+struct Member
+{
+    QString firstName;
+    QString surname;
+    QString street;
+};
+QByteArray zmdCsvOf(const QList<Member>& members);
 
 QList<Stored> expected(Format format);
 // The stored members in the columns expected() names, ordered by id.
