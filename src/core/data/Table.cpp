@@ -20,7 +20,7 @@ void Table::append(const Sql::RawValue& value)
 {
     Cell cell{value.type, false, value.integer, value.real, 0, 0};
     if (value.type == Sql::RawValue::Type::Text || value.type == Sql::RawValue::Type::Blob) {
-        cell.at = appendBytes(m_bytes, value.bytes);
+        cell.at = appendBytes(m_bytes, m_used, value.bytes);
         cell.size = value.bytes.size();
     }
     m_cells.push_back(cell);

@@ -54,7 +54,8 @@ private:
 
     QStringList m_columns;
     std::vector<Cell> m_cells;
-    QByteArray m_bytes;
+    QByteArray m_bytes; // runs ahead of what it holds: m_used bytes
+    qsizetype m_used = 0;
     std::vector<QVariant> m_variants;
 };
 

@@ -112,10 +112,11 @@ void MemberList::load(const DataModule& dm)
     };
     std::vector<qint64> ids;
     std::vector<std::array<Span, 3>> spans;
+    qsizetype used = 0;
     const auto text = [&](int column) {
-        const QByteArrayView bytes(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)),
-                                   sqlite3_column_bytes(stmt, column));
-        return Span{appendBytes(m_text, bytes), bytes.size()};
+        const char* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+        const QByteArrayView bytes(data, sqlite3_column_bytes(stmt, column));
+        return Span{appendBytes(m_text, used, bytes), bytes.size()};
     };
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
@@ -123,6 +124,7 @@ void MemberList::load(const DataModule& dm)
         spans.push_back({text(1), text(2), text(3)});
     }
     sqlite3_finalize(stmt);
+    m_text.truncate(used);
     if (rc != SQLITE_DONE) {
         m_text.clear();
         throw DbException(QString::fromUtf8(sqlite3_errmsg(db)), QString::fromLatin1(sql),
