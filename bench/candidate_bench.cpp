@@ -233,8 +233,8 @@ int main(int argc, char** argv)
     }
     const auto [open, bareList] = orv::bench::timedInTurns(
         [&](int) { orv::ui::BewDialog screen(ctx, orv::core::CandidateKind::Municipal); },
-        [&](int) { bareGrid(raw); }, 9);
-    const double list = orv::bench::timed([&](int) { service.candidateList(QStringLiteral("1")); }, 9);
+        [&](int) { bareGrid(raw); }, 31);
+    const double list = orv::bench::timed([&](int) { service.candidateList(QStringLiteral("1")); }, 31);
     out << "(b) opening the screen: " << QString::number(open, 'f', 2)
         << " ms; its grid rows through the service " << QString::number(list, 'f', 2)
         << " ms; bare read of the same rows " << QString::number(bareList, 'f', 2) << " ms (screen x"

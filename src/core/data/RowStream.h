@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <cstdint>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
@@ -18,7 +19,7 @@ void forEachRow(const QSqlDatabase& db, const QString& sql, const QVariantList& 
 // `take` runs.
 struct RawValue
 {
-    enum class Type { Null, Integer, Real, Text, Blob };
+    enum class Type : std::uint8_t { Null, Integer, Real, Text, Blob };
     Type type = Type::Null;
     qint64 integer = 0;
     double real = 0;

@@ -18,10 +18,15 @@ Table::Table(const std::vector<Row>& rows)
 
 void Table::append(const Sql::RawValue& value)
 {
-    Cell cell{value.type, false, value.integer, value.real, 0, 0};
-    if (value.type == Sql::RawValue::Type::Text || value.type == Sql::RawValue::Type::Blob) {
+    Cell cell;
+    cell.type = value.type;
+    if (value.type == Sql::RawValue::Type::Integer) {
+        cell.integer = value.integer;
+    } else if (value.type == Sql::RawValue::Type::Real) {
+        cell.real = value.real;
+    } else if (value.type == Sql::RawValue::Type::Text || value.type == Sql::RawValue::Type::Blob) {
         cell.at = appendBytes(m_bytes, m_used, value.bytes);
-        cell.size = value.bytes.size();
+        cell.size = qint32(value.bytes.size());
     }
     m_cells.push_back(cell);
 }
@@ -42,8 +47,18 @@ QVariant Table::value(int row, int column) const
     const Cell& cell = m_cells[std::size_t(row) * std::size_t(m_columns.size()) + std::size_t(column)];
     if (cell.variant)
         return m_variants[std::size_t(cell.at)];
-    return Sql::typed(
-        {cell.type, cell.integer, cell.real, QByteArrayView(m_bytes.constData() + cell.at, cell.size)});
+    switch (cell.type) {
+    case Sql::RawValue::Type::Integer:
+        return Sql::typed({cell.type, cell.integer, 0, {}});
+    case Sql::RawValue::Type::Real:
+        return Sql::typed({cell.type, 0, cell.real, {}});
+    case Sql::RawValue::Type::Text:
+    case Sql::RawValue::Type::Blob:
+        return Sql::typed({cell.type, 0, 0, QByteArrayView(m_bytes.constData() + cell.at, cell.size)});
+    case Sql::RawValue::Type::Null:
+        break;
+    }
+    return Sql::typed({});
 }
 
 Row Table::row(int row) const

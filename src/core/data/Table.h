@@ -42,15 +42,21 @@ public:
     void reserveRows(int rows) { m_cells.reserve(std::size_t(rows) * std::size_t(m_columns.size())); }
 
 private:
+    // Sixteen bytes: a grid of thousands of rows holds four of these per row.
     struct Cell
     {
+        // The type says which one holds the value; `at` is where a text's or blob's bytes
+        // begin in m_bytes, or where a value given as QVariant is kept in m_variants.
+        union {
+            qint64 integer = 0;
+            double real;
+            qsizetype at;
+        };
+        qint32 size = 0;
         Sql::RawValue::Type type = Sql::RawValue::Type::Null;
-        bool variant = false; // a value given as QVariant, kept in m_variants at `at`
-        qint64 integer = 0;
-        double real = 0;
-        qsizetype at = 0; // where a text's or blob's bytes begin in m_bytes
-        qsizetype size = 0;
+        bool variant = false;
     };
+    static_assert(sizeof(Cell) == 16);
 
     QStringList m_columns;
     std::vector<Cell> m_cells;

@@ -1,8 +1,10 @@
 #include "ui/common/ScreenParts.h"
 
+#include <QComboBox>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QRegularExpression>
 
 namespace orv::ui::ScreenParts {
@@ -22,9 +24,20 @@ QLineEdit* shownField(QWidget* parent, const QString& name)
     auto* edit = inputField(parent, name);
     edit->setReadOnly(true);
     edit->setFocusPolicy(Qt::NoFocus);
-    // A read-only field in the window's colour, so nobody tries to type into it.
-    edit->setStyleSheet(QStringLiteral("QLineEdit { background: palette(window); color: palette(text); }"));
+    // A read-only field in the window's colour, so nobody tries to type into it. Through the
+    // palette: a style sheet costs each screen that opens with such fields a restyling of them.
+    QPalette colours = edit->palette();
+    colours.setColor(QPalette::Base, colours.color(QPalette::Window));
+    edit->setPalette(colours);
     return edit;
+}
+
+void tintChoiceList(QComboBox* list, const QColor& colour)
+{
+    // The face of a closed list is drawn in the button colour.
+    QPalette colours = list->palette();
+    colours.setColor(QPalette::Button, colour);
+    list->setPalette(colours);
 }
 
 QLineEdit* inputField(QWidget* parent, const QString& name, int maxLength)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStyle>
 
+class QColor;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -15,6 +17,8 @@ namespace orv::ui::ScreenParts {
 void showPresence(QLabel* label, bool present);
 // A field that shows a stored value and is never typed into, and looks so.
 QLineEdit* shownField(QWidget* parent, const QString& name);
+// A choice list in the colour of the colour mode.
+void tintChoiceList(QComboBox* list, const QColor& colour);
 // An input field named after the column it edits.
 QLineEdit* inputField(QWidget* parent, const QString& name, int maxLength = 0);
 // A caption as the user reads it: without the "&" that marks its shortcut letter ("&&" is one

@@ -5,7 +5,9 @@
 #include "core/platform/Prompter.h"
 #include "core/session/Session.h"
 #include "ui/common/RowModel.h"
+#include "ui/common/ScreenParts.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -26,7 +28,7 @@ AuswahlUserDialog::AuswahlUserDialog(AppContext& ctx, QWidget* parent) : QDialog
     m_list->setMinimumWidth(320);
     layout->addWidget(m_list);
     if (m_ctx.session.farb_modus() == QLatin1String("J"))
-        m_list->setStyleSheet(QStringLiteral("QComboBox { background: #a6caf0; }"));
+        ScreenParts::tintChoiceList(m_list, QColor::fromRgb(0xa6caf0));
 
     auto* rows = new RowModel({{QStringLiteral("USER_NAME"), {}}}, QStringLiteral("rowid"), this);
     m_list->setModel(rows);

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QColor>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QFrame>
@@ -138,7 +139,7 @@ BewDialog::BewDialog(AppContext& ctx, CandidateKind kind, const QString& aufruf,
         m_areaRows = new RowModel({{core::db::wahlbereich::auswahl, {}}}, core::db::wahlbereich::NR, this);
         m_areas->setModel(m_areaRows);
         if (ctx.session.farb_modus() == QLatin1String("J"))
-            m_areas->setStyleSheet(QStringLiteral("QComboBox { background: #87ceeb; }"));
+            ScreenParts::tintChoiceList(m_areas, QColor::fromRgb(0x87ceeb));
         body->addWidget(m_areaPanel);
         connect(m_areas, &QComboBox::activated, this, &BewDialog::chooseArea);
     }
@@ -354,6 +355,10 @@ QWidget* BewDialog::personTab()
     m_countries->setToolTip(QStringLiteral("Bei Unionsbürgern ggf. die Zusatzangaben erfassen!"));
     m_countryRows = new RowModel({{core::db::staat::staat_bez, {}}}, core::db::staat::staat_schl, this);
     m_countries->setModel(m_countryRows);
+    // Wide enough for the longest name of the country list; measuring all two hundred names
+    // each time the screen opens would cost more than the rest of its layout.
+    m_countries->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_countries->setMinimumContentsLength(34);
     m_countryKey = ScreenParts::shownField(panel, b::bew_staat_schl);
     m_countryKey->setMaximumWidth(60);
     m_nationality = ScreenParts::shownField(panel, b::bew_staat_angeh);

@@ -2,7 +2,9 @@
 
 #include "core/data/DatabaseError.h"
 #include "core/session/Session.h"
+#include "ui/common/ScreenParts.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,7 +48,7 @@ QComboBox* AuswahlDialog::addList(const QString& name)
     list->setObjectName(name);
     list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     if (m_ctx.session.farb_modus() == QLatin1String("J"))
-        list->setStyleSheet(QStringLiteral("QComboBox { background: #87ceeb; }"));
+        ScreenParts::tintChoiceList(list, QColor::fromRgb(0x87ceeb));
     m_lists->addWidget(list);
     return list;
 }
