@@ -52,6 +52,15 @@ struct Fixture
     qint64 candidates() { return app.inst.count(app.inst.dm().datDb(), "bew"); }
 };
 
+// Clicks the tab of the person's page, as the user opens it from the list.
+QTabWidget* openPersonPage(ui::BewDialog& screen)
+{
+    screen.show();
+    auto* tabs = child<QTabWidget>(screen, "PageControl1");
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+    return tabs;
+}
+
 } // namespace
 
 TEST(CandidateScreens, CaptionsByKindAndState)
@@ -83,6 +92,10 @@ TEST(CandidateScreens, FieldsAndCancelledNewCandidate)
     Fixture f;
     ui::BewDialog screen(f.app.ctx, CandidateKind::Municipal);
     EXPECT_EQ(test::enabledButtons(&screen), "neu import Beenden");
+    // The person's pages are built when first opened, locked while the user browses.
+    EXPECT_EQ(openPersonPage(screen)->currentIndex(), 1);
+    EXPECT_FALSE(child<QLineEdit>(screen, "bew_nachname")->isEnabled());
+    EXPECT_FALSE(child<QLineEdit>(screen, "bew_mail")->isEnabled());
     const std::pair<const char*, int> lengths[] = {
         {"lfd_nr_text", 4}, {"bew_nachname", 50}, {"bew_mail", 100}, {"bew_hsnr", 20}, {"bew_pass_nr", 100}};
     for (const auto& [name, length] : lengths)
@@ -133,10 +146,7 @@ TEST(CandidateScreens, CountryKeyAndUnionNotice)
 
     // Browsing, the person's page names the country but leaves its key and nationality blank;
     // changing the candidate shows them again.
-    screen.show();
-    auto* tabs = child<QTabWidget>(screen, "PageControl1");
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
-    ASSERT_EQ(tabs->currentIndex(), 1);
+    ASSERT_EQ(openPersonPage(screen)->currentIndex(), 1);
     EXPECT_EQ(countries->currentData().toString(), key);
     EXPECT_EQ(child<QLineEdit>(screen, "bew_staat_schl")->text(), "");
     EXPECT_EQ(child<QLineEdit>(screen, "bew_staat_angeh")->text(), "");
@@ -226,5 +236,9 @@ TEST(CandidateScreens, GridShowsTheAreaThroughItsModel)
     EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), "NR");
     EXPECT_EQ(grid->model()->index(6, 0).data().toString(), "10") << "positions counted, not spelt";
     EXPECT_EQ(grid->model()->index(0, 2).data().toString(), "Name1");
+    openPersonPage(screen);
     EXPECT_EQ(child<QLineEdit>(screen, "bew_nachname")->text(), "Name1");
+    // A candidate chosen in the grid shows on the page now built.
+    grid->setCurrentIndex(grid->model()->index(6, 0));
+    EXPECT_EQ(child<QLineEdit>(screen, "bew_nachname")->text(), "Name10");
 }

@@ -123,6 +123,8 @@ void EditPatternBar::addEditWidget(QWidget* widget)
 {
     m_editWidgets.append(widget);
     enableEnterNavigation(widget);
+    // A page built while the screen is in use is as usable as the fields already there.
+    widget->setEnabled(!m_machine.fieldsLocked());
 }
 
 void EditPatternBar::enableEnterNavigation(QWidget* root)

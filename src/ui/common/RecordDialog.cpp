@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <utility>
 #include <algorithm>
 
 namespace orv::ui {
@@ -227,8 +228,21 @@ bool RecordDialog::openScreen(const QString& screen, const QString& aufruf)
     return true;
 }
 
+void RecordDialog::buildFieldsNow()
+{
+    if (!m_buildFields)
+        return;
+    const auto build = std::exchange(m_buildFields, {});
+    build();
+    m_fields->describe();
+    m_fields->load(m_shownRow);
+    shown(m_shownRow);
+}
+
 void RecordDialog::onAction(EditAction action)
 {
+    if (action == EditAction::Neu || action == EditAction::Aendern)
+        buildFieldsNow();
     switch (action) {
     case EditAction::Neu: {
         m_editedKey = QVariant();

@@ -110,6 +110,11 @@ protected:
     void useGrid(QTableView* grid, const QList<QPair<QString, QString>>& columns, const QString& keyColumn);
     // The field that takes the cursor when an entry begins.
     void setFirstField(QWidget* field) { m_firstField = field; }
+    // Fields on pages the user may never open are built when first needed: when the screen
+    // shows such a page (it calls buildFieldsNow) or an entry begins. `build` lays them out and
+    // binds them; they then show the record in view.
+    void buildFieldsLater(std::function<void()> build) { m_buildFields = std::move(build); }
+    void buildFieldsNow();
     // A check run when the field is left and again before saving, so that saving straight from
     // the field is no way around it. A failed check abandons the entry.
     void checkOnLeaving(QLineEdit* field, std::function<bool()> check);
@@ -175,6 +180,7 @@ private:
     RowModel* m_rows = nullptr;
     StatusLine* m_status = nullptr;
     QWidget* m_firstField = nullptr;
+    std::function<void()> m_buildFields;
     QList<std::function<bool()>> m_leaveChecks;
     QHash<QString, ScreenOpener> m_openers;
     AfterDelete m_afterDelete = AfterDelete::SamePlace;

@@ -158,8 +158,21 @@ BewDialog::BewDialog(AppContext& ctx, CandidateKind kind, const QString& aufruf,
     m_grid->setObjectName(QStringLiteral("DBGrid1"));
     listLayout->addWidget(m_grid);
     m_tabs->addTab(m_listTab, QStringLiteral("Bewerberliste"));
-    m_tabs->addTab(personTab(), QStringLiteral("Angaben zur Person"));
-    m_tabs->addTab(extraTab(), QStringLiteral("Zusatzangaben"));
+    // The person's pages are built when the user first opens one or enters a candidate: the
+    // screen opens on the list, and often closes again from there.
+    auto* personPage = new QWidget(m_tabs);
+    auto* extraPage = new QWidget(m_tabs);
+    m_tabs->addTab(personPage, QStringLiteral("Angaben zur Person"));
+    m_tabs->addTab(extraPage, QStringLiteral("Zusatzangaben"));
+    buildFieldsLater([this, personPage, extraPage] {
+        buildPersonPage(personPage);
+        buildExtraPage(extraPage);
+        if (m_kind == CandidateKind::Direct)
+            setFirstField(fields().widget(b::bew_anrede));
+        else
+            setFirstField(fields().widget(b::bew_nr));
+        guarded([&] { m_countryRows->setRows(service().countries()); });
+    });
     body->addWidget(m_tabs, 1);
     addStatusLine(outer);
 
@@ -170,33 +183,30 @@ BewDialog::BewDialog(AppContext& ctx, CandidateKind kind, const QString& aufruf,
     columns.append({b::bew_nachname, QStringLiteral("NACHNAME")});
     useGrid(m_grid, columns, b::nr);
     connect(m_grid, &QTableView::doubleClicked, this, [this] { m_tabs->setCurrentIndex(1); });
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this] { blankCountryWhenBrowsing(); });
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int page) {
+        if (page > 0)
+            buildFieldsNow();
+        blankCountryWhenBrowsing();
+    });
 
-    fields().describe();
-    if (kind == CandidateKind::Direct)
-        setFirstField(fields().widget(b::bew_anrede));
-    else
-        setFirstField(fields().widget(b::bew_nr));
-
-    guarded([&] {
-        const core::CandidateService candidates = service();
-        m_countryRows->setRows(candidates.countries());
-        if (m_areas) {
-            m_areaRows->setRows(candidates.activeAreas());
+    if (m_areas)
+        guarded([&] {
+            m_areaRows->setRows(service().activeAreas());
             m_hasArea = m_areaRows->rowCount() > 0;
             m_areas->setCurrentIndex(m_hasArea ? 0 : -1);
             for (int i = 0; i < m_areaRows->rowCount(); ++i)
                 if (m_areaRows->table().value(i, core::db::wahlbereich::WK_NR).toString() ==
                     ctx.session.currentWkNr())
                     m_areas->setCurrentIndex(i);
-        }
-    });
+        });
     if (m_areaPanel)
         m_areaPanel->setVisible(!territory());
     if (kind == CandidateKind::Municipal && !territory() && !m_hasArea &&
         aufruf == QLatin1String("wahlbereich"))
         ctx.prompter.inform(kNoArea);
-    resize(sizeHint().expandedTo(QSize(760, 560)));
+    // High enough for the person's page in the usual font, so the window keeps its size when
+    // that page is built.
+    resize(sizeHint().expandedTo(QSize(760, 650)));
     reload({});
 }
 
@@ -218,9 +228,8 @@ QLineEdit* BewDialog::field(QWidget* parent, const QString& column, const QStrin
     return edit;
 }
 
-QWidget* BewDialog::personTab()
+void BewDialog::buildPersonPage(QWidget* tab)
 {
-    auto* tab = new QWidget(m_tabs);
     auto* columns = new QHBoxLayout(tab);
     auto* panel = new QWidget(tab);
     panel->setObjectName(QStringLiteral("p_person"));
@@ -415,12 +424,10 @@ QWidget* BewDialog::personTab()
         connect(strasse, &QLineEdit::textEdited, m_streets, &StreetPicker::seek);
     }
     bar().addEditWidget(panel);
-    return tab;
 }
 
-QWidget* BewDialog::extraTab()
+void BewDialog::buildExtraPage(QWidget* tab)
 {
-    auto* tab = new QWidget(m_tabs);
     auto* layout = new QVBoxLayout(tab);
     auto* contacts = new QWidget(tab);
     contacts->setObjectName(QStringLiteral("p_telefon"));
@@ -479,7 +486,6 @@ QWidget* BewDialog::extraTab()
     layout->addStretch();
     bar().addEditWidget(contacts);
     bar().addEditWidget(eu);
-    return tab;
 }
 
 std::optional<Row> BewDialog::currentArea() const
@@ -542,11 +548,13 @@ Row BewDialog::loadRow(const QVariant& key)
 void BewDialog::shown(const Row& row)
 {
     const QString key = row.value(b::bew_staat_schl).toString();
+    m_shownCountryKey = key;
+    m_shownNationality = row.value(b::bew_staat_angeh).toString();
+    if (!m_countries)
+        return;
     m_countries->setCurrentIndex(key.isEmpty() ? -1 : m_countryRows->find(key));
     if (m_euNotice)
         m_euNotice->setVisible(!key.isEmpty() && key != QLatin1String("000"));
-    m_shownCountryKey = key;
-    m_shownNationality = row.value(b::bew_staat_angeh).toString();
     blankCountryWhenBrowsing();
 }
 
@@ -554,7 +562,7 @@ void BewDialog::blankCountryWhenBrowsing()
 {
     // Browsing, the person's page names the country only; key and nationality show again when
     // the candidate is changed.
-    if (m_tabs->currentIndex() != 1 || bar().machine().state() != core::EditState::Browse)
+    if (!m_countryKey || m_tabs->currentIndex() != 1 || bar().machine().state() != core::EditState::Browse)
         return;
     m_countryKey->clear();
     m_nationality->clear();

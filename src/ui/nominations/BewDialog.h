@@ -48,8 +48,8 @@ protected:
     void takeOver() override;
 
 private:
-    QWidget* personTab();
-    QWidget* extraTab();
+    void buildPersonPage(QWidget* page);
+    void buildExtraPage(QWidget* page);
     QLineEdit* field(QWidget* parent, const QString& column, const QString& name = {});
     void chooseArea();
     // Prints the area's candidates as a list ("Übersicht").
