@@ -236,9 +236,18 @@ TEST(CandidateScreens, GridShowsTheAreaThroughItsModel)
     EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), "NR");
     EXPECT_EQ(grid->model()->index(6, 0).data().toString(), "10") << "positions counted, not spelt";
     EXPECT_EQ(grid->model()->index(0, 2).data().toString(), "Name1");
-    openPersonPage(screen);
-    EXPECT_EQ(child<QLineEdit>(screen, "bew_nachname")->text(), "Name1");
-    // A candidate chosen in the grid shows on the page now built.
-    grid->setCurrentIndex(grid->model()->index(6, 0));
+
+    // A double click on a candidate opens the person's page, built then, with that candidate;
+    // one chosen afterwards in the grid shows there too.
+    screen.show();
+    const QPoint tenth = grid->visualRect(grid->model()->index(6, 0)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, tenth);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, tenth);
+    auto* tabs = child<QTabWidget>(screen, "PageControl1");
+    ASSERT_EQ(tabs->currentIndex(), 1);
     EXPECT_EQ(child<QLineEdit>(screen, "bew_nachname")->text(), "Name10");
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(0).center());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
+    EXPECT_EQ(openPersonPage(screen)->currentIndex(), 1);
+    EXPECT_EQ(child<QLineEdit>(screen, "bew_nachname")->text(), "Name1");
 }
