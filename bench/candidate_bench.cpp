@@ -3,8 +3,9 @@
 // change of that person with its propagation to the twenty other rows and (b) opening the
 // candidate screen on the large area, each beside the bare SQLite work on the same rows through
 // the raw handle: for (a) reading the identical rows, and reading them plus writing the same
-// rows in one transaction; for (b) reading the grid's rows. Prints medians in milliseconds and
-// the ratios.
+// rows in one transaction; for (b) reading the grid's rows. Then the first opening of the
+// person's page, which the screen builds only then. Prints medians in milliseconds and the
+// ratios.
 
 #include "BenchInstallation.h"
 #include "core/data/Columns.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdio>
@@ -240,5 +242,17 @@ int main(int argc, char** argv)
         << " ms; bare read of the same rows " << QString::number(bareList, 'f', 2) << " ms (screen x"
         << QString::number(open / bareList, 'f', 2) << ", rows x" << QString::number(list / bareList, 'f', 2)
         << ")\n";
+    // What the screen leaves until the user first opens the person's page.
+    std::vector<double> pageTimes;
+    for (int i = 0; i < 31; ++i) {
+        orv::ui::BewDialog screen(ctx, orv::core::CandidateKind::Municipal);
+        auto* tabs = screen.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+        QElapsedTimer t;
+        t.start();
+        tabs->setCurrentIndex(1);
+        pageTimes.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    out << "(b) first opening of the person's page: " << QString::number(orv::bench::median(pageTimes), 'f', 2)
+        << " ms\n";
     return 0;
 }
