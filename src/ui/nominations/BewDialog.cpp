@@ -365,7 +365,7 @@ void BewDialog::buildPersonPage(QWidget* tab)
     m_countryRows = new RowModel({{core::db::staat::staat_bez, {}}}, core::db::staat::staat_schl, this);
     m_countries->setModel(m_countryRows);
     // Wide enough for the longest name of the country list; measuring all two hundred names
-    // each time the screen opens would cost more than the rest of its layout.
+    // each time the page is built would cost more than the rest of its layout.
     m_countries->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_countries->setMinimumContentsLength(34);
     m_countryKey = ScreenParts::shownField(panel, b::bew_staat_schl);
