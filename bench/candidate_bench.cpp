@@ -252,7 +252,7 @@ int main(int argc, char** argv)
         tabs->setCurrentIndex(1);
         pageTimes.push_back(double(t.nsecsElapsed()) / 1e6);
     }
-    out << "(b) first opening of the person's page: " << QString::number(orv::bench::median(pageTimes), 'f', 2)
-        << " ms\n";
+    out << "(b) first opening of the person's page: "
+        << QString::number(orv::bench::median(pageTimes), 'f', 2) << " ms\n";
     return 0;
 }

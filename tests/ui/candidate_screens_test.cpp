@@ -247,7 +247,8 @@ TEST(CandidateScreens, GridShowsTheAreaThroughItsModel)
     ASSERT_EQ(tabs->currentIndex(), 1);
     EXPECT_EQ(child<QLineEdit>(screen, "bew_nachname")->text(), "Name10");
     QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(0).center());
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(0, 0)).center());
     EXPECT_EQ(openPersonPage(screen)->currentIndex(), 1);
     EXPECT_EQ(child<QLineEdit>(screen, "bew_nachname")->text(), "Name1");
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QByteArrayView>
-#include <cstdint>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
+#include <cstdint>
 #include <functional>
 #include <vector>
 

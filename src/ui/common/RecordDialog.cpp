@@ -13,8 +13,8 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
-#include <utility>
 #include <algorithm>
+#include <utility>
 
 namespace orv::ui {
 
