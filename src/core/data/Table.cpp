@@ -47,18 +47,15 @@ QVariant Table::value(int row, int column) const
     const Cell& cell = m_cells[std::size_t(row) * std::size_t(m_columns.size()) + std::size_t(column)];
     if (cell.variant)
         return m_variants[std::size_t(cell.at)];
-    switch (cell.type) {
-    case Sql::RawValue::Type::Integer:
-        return Sql::typed({cell.type, cell.integer, 0, {}});
-    case Sql::RawValue::Type::Real:
-        return Sql::typed({cell.type, 0, cell.real, {}});
-    case Sql::RawValue::Type::Text:
-    case Sql::RawValue::Type::Blob:
-        return Sql::typed({cell.type, 0, 0, QByteArrayView(m_bytes.constData() + cell.at, cell.size)});
-    case Sql::RawValue::Type::Null:
-        break;
-    }
-    return Sql::typed({});
+    Sql::RawValue raw;
+    raw.type = cell.type;
+    if (cell.type == Sql::RawValue::Type::Integer)
+        raw.integer = cell.integer;
+    else if (cell.type == Sql::RawValue::Type::Real)
+        raw.real = cell.real;
+    else if (cell.type == Sql::RawValue::Type::Text || cell.type == Sql::RawValue::Type::Blob)
+        raw.bytes = QByteArrayView(m_bytes.constData() + cell.at, cell.size);
+    return Sql::typed(raw);
 }
 
 Row Table::row(int row) const
